@@ -1,0 +1,45 @@
+#include "core/text_helpers.h"
+
+namespace gw {
+
+std::string GetAttrValue(std::string_view line, std::string_view name) {
+    if (name.empty()) {
+        return {};
+    }
+    std::string key(name);
+    key += "=\"";
+    const size_t found = line.find(key);
+    if (found == std::string_view::npos) {
+        return {};
+    }
+    const size_t valueStart = found + key.size();
+    const size_t close = line.find('"', valueStart);
+    if (close == std::string_view::npos) {
+        return {};
+    }
+    return std::string(line.substr(valueStart, close - valueStart));
+}
+
+std::string GetWord(std::string_view text, int n) {
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    int index = 0;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        while (pos < text.size() && isBlank(text[pos])) {
+            ++pos;
+        }
+        if (pos == text.size()) {
+            break;
+        }
+        const size_t wordStart = pos;
+        while (pos < text.size() && !isBlank(text[pos])) {
+            ++pos;
+        }
+        if (++index == n) {
+            return std::string(text.substr(wordStart, pos - wordStart));
+        }
+    }
+    return "%&";
+}
+
+}  // namespace gw
