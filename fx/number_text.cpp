@@ -1,0 +1,44 @@
+#include "fx/number_text.h"
+
+#include <charconv>
+
+#include "core/xml_text.h"
+
+namespace gw {
+
+bool ParseFloatText(const std::string& text, float& out) {
+    std::string t = Trim(text);
+    if (!t.empty() && t.front() == '+') {
+        t.erase(0, 1);
+    }
+    if (t.empty()) {
+        return false;
+    }
+    const char* end = t.data() + t.size();
+    const auto result = std::from_chars(t.data(), end, out);
+    return result.ec == std::errc() && result.ptr == end;
+}
+
+bool ParseIntText(const std::string& text, int& out) {
+    std::string t = Trim(text);
+    if (!t.empty() && t.front() == '+') {
+        t.erase(0, 1);
+    }
+    if (t.empty()) {
+        return false;
+    }
+    const char* end = t.data() + t.size();
+    const auto result = std::from_chars(t.data(), end, out);
+    return result.ec == std::errc() && result.ptr == end;
+}
+
+std::string LowerText(std::string s) {
+    for (char& c : s) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return s;
+}
+
+}  // namespace gw
