@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/gwdata/pictures/picture_catalog.h"
+
+namespace gwdata {
+
+// Lays every picture out on a checkered sheet (so transparency shows), each with its name and
+// size below it, and writes the sheet as PNG; for reviewing the art at full size. Pictures
+// wider than the sheet are shown scaled down, and their label says so. Throws
+// std::runtime_error when the file cannot be written.
+void WriteContactSheet(const std::vector<Picture>& pictures, const std::string& path);
+
+}  // namespace gwdata

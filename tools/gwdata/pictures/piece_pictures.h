@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/gwdata/piece_catalog.h"
+#include "tools/gwdata/pictures/picture_catalog.h"
+
+namespace gwdata {
+
+// Every piece picture: each one-cell type and each four-cell type (its picture base name is
+// its type name) in the three colours, the stars and the bomb.
+std::vector<Picture> DrawPiecePictures(const std::vector<SimpleTypeSpec>& simple,
+                                       const std::vector<ComplexTypeSpec>& blocks);
+
+}  // namespace gwdata
