@@ -95,7 +95,7 @@ std::vector<uint8_t> EncodeVorbisTone(double hz, double seconds, int rate, int c
     return out;
 }
 
-std::vector<uint8_t> MakeModule(bool constant) {
+std::vector<uint8_t> MakeModule(bool constant, int voices) {
     constexpr size_t kHeader = 1084;
     constexpr size_t kPattern = 64 * 4 * 4;
     constexpr size_t kSampleBytes = 64;
@@ -114,12 +114,14 @@ std::vector<uint8_t> MakeModule(bool constant) {
     mod[952] = 0;    // order 0 -> pattern 0
     mod[953] = 1;    // order 1 -> pattern 1
     std::copy_n("M.K.", 4, mod.begin() + 1080);
-    // Row 0 of each pattern: sample 1 at period 428, on channel 0 (pattern 0) or 1 (pattern 1).
+    // Row 0 of each pattern: sample 1 at period 428, from channel 0 (pattern 0) or 1 (pattern 1).
     for (size_t pattern = 0; pattern < 2; ++pattern) {
-        uint8_t* cell = &mod[kHeader + pattern * kPattern + pattern * 4];
-        cell[0] = 0x01;
-        cell[1] = 0xAC;
-        cell[2] = 0x10;
+        for (size_t v = 0; v < static_cast<size_t>(voices); ++v) {
+            uint8_t* cell = &mod[kHeader + pattern * kPattern + ((pattern + v) % 4) * 4];
+            cell[0] = 0x01;
+            cell[1] = 0xAC;
+            cell[2] = 0x10;
+        }
     }
     uint8_t* data = &mod[kHeader + 2 * kPattern];
     for (size_t i = 0; i < kSampleBytes; ++i) {
