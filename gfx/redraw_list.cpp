@@ -1,0 +1,123 @@
+#include "gfx/redraw_list.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "core/kel_exception.h"
+#include "gfx/blit_clip.h"
+#include "gfx/surf_engine.h"
+
+namespace gw {
+namespace {
+
+// One axis of the decomposition: half-open intervals in the order they were made, each with
+// the set of areas (one bit per area) that span it.
+struct Interval {
+    int start;
+    int end;
+    uint32_t marks;
+};
+
+constexpr int kAxisEnd = 10000;
+
+void SplitAt(std::vector<Interval>& list, int at, uint32_t addTail, uint32_t addHead, uint32_t removeTail) {
+    for (size_t k = 0; k < list.size(); ++k) {
+        Interval& iv = list[k];
+        if (iv.start < at && at < iv.end) {
+            const Interval tail{at, iv.end, (iv.marks | addTail) & ~removeTail};
+            iv.end = at;
+            iv.marks |= addHead;
+            list.push_back(tail);
+            return;
+        }
+    }
+}
+
+void MarkSpan(std::vector<Interval>& list, int low, int high, uint32_t bit) {
+    for (Interval& iv : list) {
+        if (iv.start >= low && iv.end <= high) iv.marks |= bit;
+    }
+    SplitAt(list, low, bit, 0, 0);
+    SplitAt(list, high, 0, bit, bit);
+}
+
+}  // namespace
+
+void TRedrawList::Clear() {
+    rects_.clear();
+    second_.clear();
+}
+
+void TRedrawList::AddDecomposedAreas(const std::vector<Rect>& areas, int width, int height) {
+    std::vector<Interval> xs{{0, kAxisEnd, 0}};
+    std::vector<Interval> ys{{0, kAxisEnd, 0}};
+    for (size_t i = 0; i < areas.size(); ++i) {
+        const Rect area = Intersect(areas[i], Rect{0, 0, width, height});
+        if (IsEmpty(area)) continue;
+        const uint32_t bit = 1u << (i % 32);
+        MarkSpan(xs, area.left, area.right, bit);
+        MarkSpan(ys, area.top, area.bottom, bit);
+    }
+    for (const Interval& y : ys) {
+        for (const Interval& x : xs) {
+            if ((x.marks & y.marks) != 0) rects_.push_back(Rect{x.start, y.start, x.end, y.end});
+        }
+    }
+}
+
+void TRedrawList::CheckClipper(const platform::Display& display) {
+    try {
+        clip_ = display.VisibleRegion();
+    } catch (const std::exception&) {
+        throw KelException("Exception error in TSurfEngine.CheckClipper!");
+    }
+}
+
+void TRedrawList::ClipRedrawRects(int width, int height) {
+    if (clip_.size() == 1 && clip_[0] == Rect{0, 0, width, height}) return;
+    try {
+        scratch_.clear();
+        for (const Rect& clip : clip_) {
+            for (const Rect& rect : rects_) {
+                const Rect piece = Intersect(clip, rect);
+                if (!IsEmpty(piece)) scratch_.push_back(piece);
+            }
+        }
+        rects_.swap(scratch_);
+    } catch (const std::exception&) {
+        throw KelException("Exception error in TSurfEngine.ClipRedrawRects!");
+    }
+}
+
+void TRedrawList::Present(const TSurfEngine& engine, platform::Display& display) {
+    const TSurfaceRecord* surface = engine.FindSurface("MemorySurface");
+    if (!surface || !surface->HasPixels()) return;
+    scratch_.clear();
+    for (const Rect& rect : rects_) {
+        const bool inside = rect.left >= 0 && rect.right <= engine.Width() && rect.top >= 0 &&
+                            rect.bottom <= engine.Height() && rect.right <= surface->Width &&
+                            rect.bottom <= surface->Height;
+        if (inside && !IsEmpty(rect)) scratch_.push_back(rect);
+    }
+    display.Present(surface->Bits, surface->Pitch, scratch_);
+}
+
+void TRedrawList::PresentFrame(const TSurfEngine& engine, platform::Display& display, bool windowed,
+                               bool withSecondList) {
+    if (withSecondList) rects_.insert(rects_.end(), second_.begin(), second_.end());
+    if (windowed) {
+        CheckClipper(display);
+        ClipRedrawRects(engine.Width(), engine.Height());
+    }
+    Present(engine, display);
+    Clear();
+}
+
+void TRedrawList::PresentWhole(const TSurfEngine& engine, platform::Display& display) {
+    const TSurfaceRecord* surface = engine.FindSurface("MemorySurface");
+    if (!surface || !surface->HasPixels()) return;
+    display.Present(surface->Bits, surface->Pitch,
+                    {Rect{0, 0, std::min(engine.Width(), surface->Width), std::min(engine.Height(), surface->Height)}});
+}
+
+}  // namespace gw

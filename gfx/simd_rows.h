@@ -1,0 +1,123 @@
+#pragma once
+
+#include <cstdint>
+
+#include "gfx/blend_kernels.h"
+
+// Row routines written once over a small vector interface V (see kernels_sse2.cpp and
+// kernels_avx2.cpp). Each translation unit instantiates them with its own V, declared in an
+// anonymous namespace, so the instances compiled for AVX2 never leak into other code.
+// They compute exactly what the plain routines compute, lane by lane in 16-bit arithmetic:
+// every intermediate value (a * s + (255 - a) * d <= 65025) fits an unsigned 16-bit lane.
+
+namespace gw::simd {
+
+// The tinted channel C + floor((p - C) * T / 256), from 16-bit lanes p, C and 2 * T:
+// ((p - C) << 7) * (2 * T) is (p - C) * T * 256, whose high half is the floored quotient.
+template <class V>
+typename V::Vec TintLanes(typename V::Vec p, typename V::Vec colour, typename V::Vec doubleLevel) {
+    return V::Add16(colour, V::MulHi16(V::Slli16_7(V::Sub16(p, colour)), doubleLevel));
+}
+
+template <class V>
+typename V::Vec MixLanes(typename V::Vec a, typename V::Vec s, typename V::Vec d) {
+    const typename V::Vec inverse = V::Sub16(V::Set16(255), a);
+    return V::Srli16_8(V::Add16(V::MulLo16(a, s), V::MulLo16(inverse, d)));
+}
+
+template <class V>
+void Blend32Row(uint8_t* dst, const uint8_t* src, const uint8_t* alpha, int count, const BlendArgs& args) {
+    using Vec = typename V::Vec;
+    const Vec zero = V::Zero();
+    const Vec all255 = V::Set8(static_cast<char>(0xff));
+    const Vec keepByte3 = V::Set32(static_cast<int>(0xff000000u));
+    const Vec globalAlpha = V::Set16(args.alpha);
+    const Vec colour = V::Set64(int64_t{args.colour[0]} | int64_t{args.colour[1]} << 16 | int64_t{args.colour[2]} << 32);
+    const Vec doubleLevel = V::Set16(static_cast<int16_t>(args.level * 2));
+    int i = 0;
+    for (; i + V::kPixels32 <= count; i += V::kPixels32) {
+        const Vec mapAlpha = V::ExpandAlpha32(alpha + i);
+        const Vec transparent = V::CmpEq8(mapAlpha, zero);
+        if (V::AllSet(transparent)) continue;
+        uint8_t* out = dst + i * 4;
+        const Vec d = V::Load(out);
+        const Vec s = V::Load(src + i * 4);
+        const Vec opaque = V::CmpEq8(mapAlpha, all255);
+        if (args.copyOpaque && V::AllSet(opaque)) {
+            V::Store(out, V::Select(keepByte3, d, s));
+            continue;
+        }
+        Vec halves[2];
+        for (int h = 0; h < 2; ++h) {
+            const Vec a = V::Srli16_8(V::MulLo16(V::Widen8(mapAlpha, zero, h), globalAlpha));
+            Vec s16 = V::Widen8(s, zero, h);
+            if (args.tint) s16 = TintLanes<V>(s16, colour, doubleLevel);
+            halves[h] = MixLanes<V>(a, s16, V::Widen8(d, zero, h));
+        }
+        Vec result = V::PackU16(halves[0], halves[1]);
+        if (args.copyOpaque) result = V::Select(opaque, s, result);
+        result = V::Select(V::Or(transparent, keepByte3), d, result);
+        V::Store(out, result);
+    }
+    if (i < count) ScalarKernels().blend32(dst + i * 4, src + i * 4, alpha + i, count - i, args);
+}
+
+template <class V>
+void Blend16Row(uint16_t* dst, const uint16_t* src, const uint8_t* alpha, int count, const BlendArgs& args,
+                const Format16& format) {
+    using Vec = typename V::Vec;
+    const Vec zero = V::Zero();
+    const Vec globalAlpha = V::Set16(args.alpha);
+    const Vec doubleLevel = V::Set16(static_cast<int16_t>(args.level * 2));
+    const Vec opaqueAlpha = V::Set16(255);
+    int i = 0;
+    for (; i + V::kPixels16 <= count; i += V::kPixels16) {
+        const Vec mapAlpha = V::LoadAlpha16(alpha + i);
+        if (V::AllSet(V::CmpEq16(mapAlpha, zero))) continue;
+        const Vec d = V::Load(dst + i);
+        const Vec s = V::Load(src + i);
+        const Vec a = V::Srli16_8(V::MulLo16(mapAlpha, globalAlpha));
+        Vec result = zero;
+        for (int c = 0; c < 3; ++c) {
+            const Channel16& ch = format.channel[c];
+            const Vec max = V::Set16(static_cast<int16_t>(ch.max));
+            Vec p = V::And(V::Srl16(s, ch.shift), max);
+            if (args.tint) p = V::And(TintLanes<V>(p, V::Set16(args.colour[c]), doubleLevel), max);
+            const Vec mixed = MixLanes<V>(a, p, V::And(V::Srl16(d, ch.shift), max));
+            result = V::Or(result, V::Sll16(mixed, ch.shift));
+        }
+        if (args.copyOpaque) result = V::Select(V::CmpEq16(mapAlpha, opaqueAlpha), s, result);
+        result = V::Select(V::CmpEq16(a, zero), d, result);
+        V::Store(dst + i, result);
+    }
+    if (i < count) ScalarKernels().blend16(dst + i, src + i, alpha + i, count - i, args, format);
+}
+
+template <class V>
+void Add32Row(uint8_t* dst, const uint8_t* src, int count) {
+    int i = 0;
+    for (; i + V::kPixels32 <= count; i += V::kPixels32) {
+        V::Store(dst + i * 4, V::AddSatU8(V::Load(dst + i * 4), V::Load(src + i * 4)));
+    }
+    if (i < count) ScalarKernels().add32(dst + i * 4, src + i * 4, count - i);
+}
+
+template <class V>
+void Add16Row(uint16_t* dst, const uint16_t* src, int count, const Format16& format) {
+    using Vec = typename V::Vec;
+    int i = 0;
+    for (; i + V::kPixels16 <= count; i += V::kPixels16) {
+        const Vec d = V::Load(dst + i);
+        const Vec s = V::Load(src + i);
+        Vec result = V::Zero();
+        for (const Channel16& ch : format.channel) {
+            const Vec max = V::Set16(static_cast<int16_t>(ch.max));
+            const Vec sum = V::Add16(V::And(V::Srl16(d, ch.shift), max), V::And(V::Srl16(s, ch.shift), max));
+            result = V::Or(result, V::Sll16(V::Min16(sum, max), ch.shift));
+        }
+        V::Store(dst + i, result);
+    }
+    if (i < count) ScalarKernels().add16(dst + i, src + i, count - i, format);
+}
+
+}  // namespace gw::simd
