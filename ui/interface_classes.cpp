@@ -1,0 +1,21 @@
+#include "ui/interface_classes.h"
+
+#include "core/kel_class_reg.h"
+#include "ui/kel_check_box.h"
+#include "ui/kel_form.h"
+#include "ui/kel_label.h"
+#include "ui/kel_radio_button.h"
+#include "ui/kel_tab_form.h"
+
+namespace gw {
+
+void RegisterInterfaceClasses() {
+    TKelClassReg& registry = TKelClassReg::Global();
+    registry.Register(TKelForm::StaticClass());
+    registry.Register(TKelTabForm::StaticClass());
+    registry.Register(TKelLabel::StaticClass());
+    registry.Register(TKelCheckBox::StaticClass());
+    registry.Register(TKelRadioButton::StaticClass());
+}
+
+}  // namespace gw
