@@ -20,6 +20,17 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+inline int BytesPerPixel(PixelFormat format) { return format == PixelFormat::RGB565 ? 2 : 4; }
+
+// A copy of everything presented so far: the whole game image in the display's format.
+struct FrameImage {
+    int width = 0;
+    int height = 0;
+    PixelFormat format = PixelFormat::XRGB8888;
+    int pitch = 0;  // bytes per row
+    std::vector<unsigned char> bytes;
+};
+
 // Shows the game's image. The game composes frames in its own memory buffers and hands over
 // only the rectangles that changed.
 class Display {
@@ -38,6 +49,8 @@ public:
     // unobscured window, none while minimised).
     virtual std::vector<Rect> VisibleRegion() const = 0;
     virtual std::string LastError() const = 0;
+    // The image as the user sees it after the last Present (for screenshots).
+    virtual const FrameImage& LastFrame() const = 0;
 };
 
 }  // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "platform/window.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace platform {
+
+// The game window on the desktop. Created hidden; Show() maps it once the game is set up.
+// Throws std::runtime_error with SDL's reason when no window can be opened (no display).
+class SdlWindow final : public Window {
+public:
+    explicit SdlWindow(const std::string& title);
+    ~SdlWindow() override;
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    bool PollEvent(Event& event) override;
+    bool WaitEvent(Event& event, int timeoutMs) override;
+    void Show() override;
+    void ApplyStyle(const WindowStyle& style) override;
+    void SetCaption(const std::string& caption) override;
+    std::string Caption() const override;
+    void ShowSystemCursor(bool visible) override;
+    void ShowError(const std::string& title, const std::string& message) override;
+
+    SDL_Window* Handle() const { return window_; }
+
+private:
+    // One SDL event can give several game events (a key and its typed character).
+    void Translate(const SDL_Event& sdl);
+    void TranslateWindowEvent(const SDL_Event& sdl);
+    void TranslateMouse(const SDL_Event& sdl);
+    bool TakePending(Event& event);
+
+    SDL_Window* window_ = nullptr;
+    std::deque<Event> pending_;
+};
+
+}  // namespace platform

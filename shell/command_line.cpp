@@ -1,0 +1,103 @@
+#include "shell/command_line.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace gw {
+namespace {
+
+template <typename T>
+T Number(const std::string& option, const std::string& text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end) {
+        throw CommandLineError(option + " needs a number, not \"" + text + "\"");
+    }
+    return value;
+}
+
+struct Reader {
+    const std::vector<std::string>& words;
+    size_t index = 0;
+    std::string inlineValue;
+    bool hasInline = false;
+
+    std::string Value(const std::string& option) {
+        if (hasInline) {
+            return inlineValue;
+        }
+        if (index + 1 >= words.size()) {
+            throw CommandLineError(option + " needs a value");
+        }
+        return words[++index];
+    }
+};
+
+void ApplyOption(CommandLine& line, const std::string& option, Reader& reader) {
+    if (option == "--data") {
+        line.dataDir = reader.Value(option);
+    } else if (option == "--user") {
+        line.userDir = reader.Value(option);
+    } else if (option == "--headless") {
+        line.headless = true;
+    } else if (option == "--frames") {
+        line.frames = Number<int64_t>(option, reader.Value(option));
+        if (*line.frames < 0) {
+            throw CommandLineError("--frames cannot be negative");
+        }
+    } else if (option == "--screenshot") {
+        line.screenshotFile = reader.Value(option);
+    } else if (option == "--seed") {
+        line.seed = Number<uint64_t>(option, reader.Value(option));
+    } else if (option == "--time-scale") {
+        line.timeScale = Number<double>(option, reader.Value(option));
+        if (!(line.timeScale > 0) || !std::isfinite(line.timeScale)) {
+            throw CommandLineError("--time-scale must be a positive number");
+        }
+    } else if (option == "--input") {
+        line.inputFile = reader.Value(option);
+    } else if (option == "--report") {
+        line.reportFile = reader.Value(option);
+    } else if (option == "--help") {
+        line.help = true;
+    } else {
+        throw CommandLineError("unknown option " + option + " (try --help)");
+    }
+}
+
+}  // namespace
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& words) {
+    CommandLine line;
+    Reader reader{words, 0, {}, false};
+    for (; reader.index < words.size(); ++reader.index) {
+        const std::string& word = words[reader.index];
+        if (word.rfind("--", 0) != 0) {
+            line.arguments.push_back(word);
+            continue;
+        }
+        const size_t eq = word.find('=');
+        reader.hasInline = eq != std::string::npos;
+        reader.inlineValue = reader.hasInline ? word.substr(eq + 1) : std::string();
+        ApplyOption(line, word.substr(0, eq), reader);
+    }
+    return line;
+}
+
+std::string CommandLine::Usage() {
+    return "Usage: gullwake [options] [scene]\n"
+           "  --data DIR         the game data folder (game.zxc, lng/, ...)\n"
+           "  --user DIR         the folder for the log, options and saves\n"
+           "                     (default $XDG_DATA_HOME/gullwake or ~/.local/share/gullwake)\n"
+           "  --headless         run without a window or sound\n"
+           "  --frames N         stop after N drawn frames\n"
+           "  --screenshot FILE  save the last frame as PNG at exit\n"
+           "  --seed N           seed of the random source\n"
+           "  --time-scale K     run the game clock K times faster\n"
+           "  --input FILE       replay a timed event script (see README.md)\n"
+           "  --report FILE      write a JSON summary of the final state at exit\n"
+           "  --help             show this text\n";
+}
+
+}  // namespace gw

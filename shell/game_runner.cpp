@@ -1,0 +1,151 @@
+#include "shell/game_runner.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "core/log.h"
+#include "core/random_source.h"
+#include "platform/event_script.h"
+#include "platform/scaled_clock.h"
+#include "shell/kel_game_engine.h"
+#include "shell/screenshot.h"
+#include "shell/settings_file.h"
+
+namespace gw {
+namespace {
+
+platform::EventScript LoadScript(const std::string& path) {
+    if (path.empty()) {
+        return platform::EventScript{};
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw platform::EventScriptError("cannot read input script \"" + path + "\"");
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return platform::EventScript::Parse(text.str());
+}
+
+uint64_t Seed(const CommandLine& line) {
+    if (line.seed) {
+        return *line.seed;
+    }
+    std::random_device device;
+    return (uint64_t{device()} << 32) | device();
+}
+
+class Runner {
+public:
+    Runner(const CommandLine& line, platform::PlatformServices& platform, const platform::Clock& clock,
+           platform::Settings& settings, RandomSource& random, GamePaths paths, platform::EventScript script)
+        : line_(line),
+          platform_(platform),
+          clock_(clock),
+          script_(std::move(script)),
+          engine_(EngineServices{*platform.window, *platform.display, clock, *platform.systemInfo,
+                                 *platform.clipboard, *platform.openExternal, settings, random,
+                                 std::move(paths), line.arguments}) {}
+
+    int Run();
+
+private:
+    void Loop();
+    bool FrameLimitReached() const { return line_.frames && engine_.Stats.TotalFrames >= *line_.frames; }
+    void PumpEvents();
+    void Finish();
+
+    const CommandLine& line_;
+    platform::PlatformServices& platform_;
+    const platform::Clock& clock_;
+    platform::EventScript script_;
+    TKelGameEngine engine_;
+    uint32_t startTick_ = 0;
+    std::vector<platform::Event> due_;
+};
+
+int Runner::Run() {
+    engine_.FormCreate();
+    platform_.window->Show();
+    engine_.FormActivate();
+    Loop();
+    Finish();
+    return engine_.Failed() ? 2 : 0;
+}
+
+void Runner::Loop() {
+    startTick_ = clock_.Now();
+    while (!engine_.CloseRequested() && !FrameLimitReached()) {
+        PumpEvents();
+        engine_.DeliverPostedMessages();
+        if (engine_.CloseRequested()) {
+            break;
+        }
+        if (engine_.IdleInstalled()) {
+            engine_.AppIdle(clock_.Now());
+        } else if (platform_.manualClock != nullptr && script_.Finished()) {
+            break;  // in the background with nothing left that could bring the game back
+        } else {
+            platform::Event event;
+            if (platform_.window->WaitEvent(event, 100)) {
+                engine_.HandleEvent(event);
+            }
+        }
+        if (platform_.manualClock != nullptr) {
+            platform_.manualClock->Advance(kHeadlessFrameMs);
+        }
+    }
+}
+
+void Runner::PumpEvents() {
+    platform::Event event;
+    while (platform_.window->PollEvent(event)) {
+        engine_.HandleEvent(event);
+    }
+    due_.clear();
+    script_.TakeDue(clock_.Now() - startTick_, due_);
+    for (const platform::Event& e : due_) {
+        engine_.HandleEvent(e);
+    }
+}
+
+void Runner::Finish() {
+    try {
+        if (!line_.screenshotFile.empty()) {
+            SaveScreenshot(platform_.display->LastFrame(), line_.screenshotFile);
+        }
+        if (!line_.reportFile.empty()) {
+            engine_.Report().Save(line_.reportFile);
+        }
+    } catch (const std::exception& e) {
+        engine_.AppException(e.what());
+    }
+    engine_.FormDestroy();
+    Log::Close();
+}
+
+}  // namespace
+
+int RunGullWake(const CommandLine& line, platform::PlatformServices& platform, const std::string& defaultDataDir) {
+    platform::EventScript script;
+    try {
+        script = LoadScript(line.inputFile);
+    } catch (const platform::EventScriptError& e) {
+        std::fprintf(stderr, "gullwake: %s\n", e.what());
+        return 2;
+    }
+    const std::string userDir = !line.userDir.empty()
+                                    ? line.userDir
+                                    : GamePaths::DefaultUserDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    GamePaths paths(line.dataDir.empty() ? defaultDataDir : line.dataDir, userDir);
+    platform::ScaledClock clock(*platform.clock, line.timeScale);
+    SettingsFile settings(paths.UserFile("settings.ini"));
+    RandomSource random(Seed(line));
+    Runner runner(line, platform, clock, settings, random, paths, std::move(script));
+    return runner.Run();
+}
+
+}  // namespace gw

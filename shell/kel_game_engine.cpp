@@ -1,0 +1,117 @@
+#include "shell/kel_game_engine.h"
+
+#include <utility>
+
+#include "assets/file_folder.h"
+#include "core/kel_exception.h"
+#include "core/log.h"
+
+namespace gw {
+
+TKelGameEngine::TKelGameEngine(EngineServices services) : services_(std::move(services)) {}
+
+TKelGameEngine::~TKelGameEngine() = default;
+
+void TKelGameEngine::LoadOptions() {
+    Options = GameOptions::Load(services_.paths.FindProgramFile("options.cfg"));
+}
+
+void TKelGameEngine::SaveOptions() {
+    // Keys the game does not write (DebugMode, window position ...) stay as the user set them.
+    Options.Save(services_.paths.FindProgramFile("options.cfg"), OptionsPath());
+}
+
+void TKelGameEngine::ApplyWindowStyle() {
+    platform::WindowStyle style;
+    style.fullScreen = Options.FullScreen();
+    style.left = Options.WindowModeX;
+    style.top = Options.WindowModeY;
+    style.clientWidth = kScreenWidth;
+    style.clientHeight = kScreenHeight;
+    services_.window.ApplyStyle(style);
+    services_.window.ShowSystemCursor(!OwnCursor);
+}
+
+void TKelGameEngine::PauseGameTime(uint32_t now) { GameTime.Pause(now); }
+
+void TKelGameEngine::ResumeGameTime(uint32_t now) { GameTime.Resume(now); }
+
+void TKelGameEngine::WGame_BMenu_MouseUp() {
+    PauseGameTime(Now());
+    SavedState = GameState;
+    GameState = game_state::Paused;
+    MarkWholeScreenDirty();
+    DrawAndPresentFrame();
+}
+
+// The display is opened again in the other mode; every surface is rebuilt and the screen
+// redrawn as it was. The game image stays 800 x 600 in both modes (full screen scales it to
+// the desktop), so the display is always asked for that size.
+void TKelGameEngine::ChangewindowMode() {
+    try {
+        PauseGameTime(Now());
+        Options.FullScreenMode = (Options.FullScreenMode + 1) % 2;
+        SaveOptions();
+        ReleaseDisplayAndSurfaces();
+        ApplyWindowStyle();
+        if (!InitDisplayWithFallback()) {
+            Terminate();
+            return;
+        }
+        InitSurfaceEngine();
+        ReloadPicturesAfterModeChange();
+        MarkWholeScreenDirty();
+        RedrawAfterModeChange();
+        DrawAndPresentFrame();
+        UpdateOptionsWindowForDisplay();
+    } catch (const std::exception& e) {
+        AppException(KelException("Exception error in TKelGameEngine.ChangewindowMode! " + std::string(e.what())).what());
+    }
+}
+
+void TKelGameEngine::ReleaseDisplayAndSurfaces() {
+    Frame.Free();
+    services_.display.Release();
+}
+
+// Pictures live in the surface engine, which reloads them from the archive.
+void TKelGameEngine::ReloadPicturesAfterModeChange() {}
+
+// The state background and the cat are drawn by the gameplay view.
+void TKelGameEngine::RedrawAfterModeChange() {}
+
+void TKelGameEngine::UpdateOptionsWindowForDisplay() {
+    if (Options.FullScreen()) {
+        SetInterfaceProperty("WOptions_CBFullScreen", "Checked", "true");
+        SetInterfaceProperty("WOptions_CB32bitColor", "Visible", "true");
+        SetInterfaceProperty("WOptions_CB32bitColor", "Checked", Options.BitsPerPixel == 32 ? "true" : "false");
+    } else {
+        SetInterfaceProperty("WOptions_CBFullScreen", "Checked", "false");
+        SetInterfaceProperty("WOptions_CB32bitColor", "Visible", "false");
+    }
+}
+
+// The display cannot be opened in any mode: nothing can be shown, so the run ends.
+void TKelGameEngine::Terminate() {
+    failed_ = true;
+    closeRequested_ = true;
+}
+
+void TKelGameEngine::AppException(const std::string& message) {
+    const bool wasIdle = idleInstalled_;
+    idleInstalled_ = false;
+    failed_ = true;
+    services_.window.ShowError(kTitle, message);
+    idleInstalled_ = wasIdle;
+}
+
+GameReport TKelGameEngine::Report() const {
+    GameReport report;
+    report.GameState = GameState;
+    report.Scene = Scene;
+    report.Windows = OpenWindowNames();
+    report.Frames = Stats.TotalFrames;
+    return report;
+}
+
+}  // namespace gw

@@ -1,0 +1,225 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/random_source.h"
+#include "platform/clipboard.h"
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/open_external.h"
+#include "platform/settings.h"
+#include "platform/system_info.h"
+#include "platform/window.h"
+#include "shell/frame_stats.h"
+#include "shell/game_options.h"
+#include "shell/game_paths.h"
+#include "shell/game_report.h"
+#include "shell/game_state.h"
+#include "shell/game_time_pause.h"
+#include "shell/screen_frame.h"
+
+namespace gw {
+
+class TFileFolder;
+
+// What the game window gets from the program: the platform's services, the folders, the
+// random source and the plain command-line arguments. All of them outlive the engine.
+struct EngineServices {
+    platform::Window& window;
+    platform::Display& display;
+    const platform::Clock& clock;
+    const platform::SystemInfo& systemInfo;
+    platform::Clipboard& clipboard;
+    platform::OpenExternal& openExternal;
+    platform::Settings& settings;
+    RandomSource& random;
+    GamePaths paths;
+    std::vector<std::string> arguments;
+};
+
+// The game window: owns everything the game runs on for the whole run and wires the modules
+// together. Start-up runs in two stages (FormCreate, then RunGame at the first activation),
+// AppIdle is the main loop, FormDestroy the shutdown. Each step is a member function of its
+// own, so the module that owns a step fills that function.
+class TKelGameEngine {
+public:
+    static constexpr const char* kProgramBaseName = "GullWake";
+    static constexpr const char* kTitle = "Gull Wake";
+    static constexpr int kScreenWidth = ScreenFrame::kWidth;
+    static constexpr int kScreenHeight = ScreenFrame::kHeight;
+
+    explicit TKelGameEngine(EngineServices services);
+    ~TKelGameEngine();
+    TKelGameEngine(const TKelGameEngine&) = delete;
+    TKelGameEngine& operator=(const TKelGameEngine&) = delete;
+
+    // --- life cycle (kel_game_engine_create.cpp, kel_game_engine_run.cpp) ---
+    void FormCreate();
+    void FormActivate();
+    void RunGame();
+    void FormClose() {}
+    void FormDestroy();
+
+    // --- main loop (kel_game_engine_loop.cpp); `now` is the frame's tick count ---
+    void AppIdle(uint32_t now);
+    void TickTimer(uint32_t now);
+
+    // --- window events and activation (kel_game_engine_events.cpp) ---
+    void HandleEvent(const platform::Event& event);
+    // Delivers the messages the engine posted to itself (the restore after activation).
+    void DeliverPostedMessages();
+    void AppActivate();
+    void AppDeactivate();
+    // Shows an error in a dialog (the application's exception handler).
+    void AppException(const std::string& message);
+
+    // --- display and options (kel_game_engine.cpp) ---
+    void ChangewindowMode();
+    void ApplyWindowStyle();
+    void LoadOptions();
+    void SaveOptions();
+    void PauseGameTime(uint32_t now);
+    void ResumeGameTime(uint32_t now);
+    // The game window's Menu button: pauses the level and shows the game menu state.
+    void WGame_BMenu_MouseUp();
+    void MarkWholeScreenDirty() { Frame.MarkWholeScreenDirty(); }
+
+    // --- what the main program asks ---
+    bool CloseRequested() const { return closeRequested_; }
+    // An error ended the run or was shown to the user.
+    bool Failed() const { return failed_; }
+    bool IdleInstalled() const { return idleInstalled_; }
+    GameReport Report() const;
+    const EngineServices& Services() const { return services_; }
+
+    // --- program-wide values ---
+    int32_t GameState = game_state::Title;
+    int32_t SavedState = game_state::Title;  // the state under the game menu
+    bool Loading = false;
+    bool DemoRecording = false;
+    bool DemoPlaying = false;
+    bool StopRequested = false;
+    bool SoundOk = false;
+    // The game draws its own cursor once its cursor effect exists; until then the system's
+    // cursor stays visible so the window is never without one.
+    bool OwnCursor = false;
+    uint32_t FrameTick = 0;
+    uint32_t PrevFrameTick = 0;
+    int64_t GameStartTick = -1;  // -1 until the game's run stage sets it
+    int MouseX = 0;
+    int MouseY = 0;
+    int PrevMouseX = 0;
+    int PrevMouseY = 0;
+    // Level start: the background is revealed 8 pixels per frame up to its x offset, then
+    // the play elements slide in until ElementsEnterEnd.
+    int RevealedWidth = 0;
+    int BackgroundOffsetX = 0;
+    uint32_t RevealStartTick = 0;
+    uint32_t ElementsEnterEnd = 0;
+    int Scene = 0;
+    GameOptions Options;
+    FrameStats Stats;
+    GameTimePause GameTime;
+    platform::CpuFeatures CpuFeatures;
+    ScreenFrame Frame;
+    std::unique_ptr<TFileFolder> FileFolder;
+
+private:
+    // FormCreate steps.
+    void StartLog();
+    void LogSystemInformation();
+    void CreateSurfaceEngine();
+    void InitSound();
+    void InstallAndOpenArchive();
+    void InstallArchive(const std::string& installed);
+    void LoadSounds();
+    void CreateInterfaceEngines();
+    void LoadFonts();
+    void LoadInterface();
+    void ApplySavedLanguage();
+    void CloseAllWindows();
+
+    // RunGame steps.
+    bool InitDisplay(int bitsPerPixel);
+    bool InitDisplayWithFallback();
+    void InstallAppHandlers();
+    void InitSurfaceEngine();
+    void StartTitleMusic();
+    void PrepareLoadingWindow();
+    void LoadPictures();
+    void LoadHighScoresAndRelayout();
+    void LoadGameParams();
+    void InitGameplayClocks(uint32_t now);
+    void LoadExtraLogos();
+    void OpenTitleWindow();
+    void CheckFreeSpace();
+    void LoadCatSurfaces();
+    void PrepareInterfaceLinks();
+    void CreateDemoLists();
+    void LoadEffectsAndBoard();
+    void LoadPlayersAndCatEffects();
+    void ReopenArchive();
+    void ResetInterfaceInput();
+
+    // Per-frame work (kel_game_engine_loop.cpp).
+    void AdvanceDemoPlayback(uint32_t now);
+    void AdvanceScreenEffects(uint32_t now);
+    void AdvanceMusicTimer(uint32_t now);
+    void AdvanceInterfaceTimers(uint32_t now);
+    void DispatchGameState(uint32_t now);
+    void GameplayTick(uint32_t now);
+    void LevelWonTick(uint32_t now);
+    void TitleTick(uint32_t now);
+    void LevelIntroTick(uint32_t now);
+    void LayerFallTick(uint32_t now);
+    void SceneFinishTick(uint32_t now);
+    void ElementsEnterTick(uint32_t now);
+    void DrawStateBackground();
+    void StartPlayElementsSlideIn(uint32_t now);
+    void StartTutorial();
+    void DrawFrame();
+    void PresentFrame();
+    void TakeFrameSample(uint32_t now);
+    void DrawAndPresentFrame();
+
+    // Events and activation (kel_game_engine_events.cpp).
+    void RestoreAfterActivation();
+    void PauseSoundOutput();
+    void ResumeSoundOutput();
+    void StopDemo();
+    void SetInterfaceProperty(const std::string& object, const std::string& property, const std::string& value);
+    void ShowModal(const std::string& window);
+    void FormMouseDown(const platform::Event& event);
+    void FormMouseUp(const platform::Event& event);
+    void FormMouseMove(const platform::Event& event);
+    void FormMouseWheel(const platform::Event& event);
+    void FormKeyDown(const platform::Event& event);
+    void FormKeyPress(const platform::Event& event);
+    std::vector<std::string> OpenWindowNames() const;
+
+    // Display switches (kel_game_engine.cpp).
+    void ReleaseDisplayAndSurfaces();
+    void ReloadPicturesAfterModeChange();
+    void RedrawAfterModeChange();
+    void UpdateOptionsWindowForDisplay();
+    void Terminate();
+    void FreeEverything();
+
+    uint32_t Now() const { return services_.clock.Now(); }
+    std::string OptionsPath() const { return services_.paths.UserFile("options.cfg"); }
+
+    EngineServices services_;
+    bool closeRequested_ = false;
+    bool failed_ = false;
+    bool idleInstalled_ = true;
+    bool exceptionHandlerInstalled_ = false;
+    bool appHandlersInstalled_ = false;
+    bool restorePosted_ = false;
+    bool active_ = true;
+    bool activated_ = false;
+};
+
+}  // namespace gw

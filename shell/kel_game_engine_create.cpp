@@ -1,0 +1,132 @@
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "assets/file_folder.h"
+#include "core/kel_exception.h"
+#include "core/log.h"
+#include "shell/kel_game_engine.h"
+
+namespace gw {
+
+// Window creation. A failing step ends the creation there and is shown to the user; the run
+// stage still follows, with whatever was loaded.
+void TKelGameEngine::FormCreate() {
+    exceptionHandlerInstalled_ = true;
+    services_.window.SetCaption(kTitle);
+    StartLog();
+    LogSystemInformation();
+    try {
+        CreateSurfaceEngine();
+        LoadOptions();
+        InitSound();
+        InstallAndOpenArchive();
+        LoadSounds();
+        CreateInterfaceEngines();
+        LoadFonts();
+        LoadInterface();
+        ApplySavedLanguage();
+        CloseAllWindows();
+        LoadOptions();
+        ApplyWindowStyle();
+    } catch (const std::exception& e) {
+        AppException(e.what());
+    }
+}
+
+void TKelGameEngine::StartLog() {
+    std::error_code ec;
+    std::filesystem::create_directories(services_.paths.UserDir(), ec);
+    Log::Open(services_.paths.UserFile(std::string(kProgramBaseName) + ".log"), services_.clock);
+}
+
+void TKelGameEngine::LogSystemInformation() {
+    const platform::SystemInfo& info = services_.systemInfo;
+    WriteLog("GullWake Pub. Version: 1.02");
+    WriteLog("System Information");
+    WriteLog("   OS Version: " + info.OsVersion());
+    WriteLog("   Processor: " + info.ProcessorBrand());
+    WriteLog("   Total Memory: " + std::to_string(info.TotalMemoryBytes() >> 20) + " Mb");
+    WriteLog("Form Create Method runed.");
+}
+
+// The surface engine is created here and set up for the screen in RunGame.
+void TKelGameEngine::CreateSurfaceEngine() {}
+
+// The sound library: starts output and sets the global volumes (sound layer).
+void TKelGameEngine::InitSound() {}
+
+// The game reads its data from the installed archive "temp/game.zxc" in the user folder,
+// made from the data folder's "game.zxc" on the first start.
+void TKelGameEngine::InstallAndOpenArchive() {
+    const std::string installed = services_.paths.UserFile("temp/game.zxc");
+    std::error_code ec;
+    if (!std::filesystem::exists(installed, ec)) {
+        InstallArchive(installed);
+    }
+    FileFolder = std::make_unique<TFileFolder>(installed);
+    WriteLog("File Folders morfed Ok...");
+}
+
+// Until the graphics installation exists the distributed archive is installed as it is:
+// copied under a temporary name and renamed, so an interrupted copy is never taken for a
+// finished one.
+void TKelGameEngine::InstallArchive(const std::string& installed) {
+    const std::string source = services_.paths.FindProgramFile("game.zxc");
+    const std::string temp = installed + ".part";
+    std::error_code ec;
+    if (!std::filesystem::exists(source, ec)) {
+        throw KelException("Cannot find the game data \"" + source + "\" (build it, or give its folder with --data)");
+    }
+    std::filesystem::create_directories(std::filesystem::path(installed).parent_path(), ec);
+    std::filesystem::copy_file(source, temp, std::filesystem::copy_options::overwrite_existing, ec);
+    if (!ec) {
+        std::filesystem::rename(temp, installed, ec);
+    }
+    if (ec) {
+        std::filesystem::remove(temp, ec);
+        throw KelException("Cannot install \"" + source + "\" as \"" + installed + "\"");
+    }
+}
+
+// The sound samples from the archive (sound layer).
+void TKelGameEngine::LoadSounds() {}
+
+// The font engine and the interface engine, with this window as their drawing host.
+void TKelGameEngine::CreateInterfaceEngines() {}
+
+// "KelUnicode.xml", "Artistik.xml" and "ArtistikDigits.xml" from the archive (font engine).
+void TKelGameEngine::LoadFonts() {}
+
+// "GullWake.li" from the archive into the interface engine.
+void TKelGameEngine::LoadInterface() {}
+
+// The saved language from the settings, applied to the interface (languages).
+void TKelGameEngine::ApplySavedLanguage() {}
+
+// Closes every open interface window.
+void TKelGameEngine::CloseAllWindows() {}
+
+void TKelGameEngine::FormDestroy() {
+    WriteLog("Average FPS: " + FormatGeneral(Stats.FpsAverage));
+    try {
+        SaveOptions();
+    } catch (const std::exception& e) {
+        AppException(e.what());
+    }
+    exceptionHandlerInstalled_ = false;
+    idleInstalled_ = false;
+    appHandlersInstalled_ = false;
+    FreeEverything();
+}
+
+// Frees in the order the modules depend on each other: level, surfaces, display, archive,
+// effects, sounds.
+void TKelGameEngine::FreeEverything() {
+    Frame.Free();
+    services_.display.Release();
+    FileFolder.reset();
+    PauseSoundOutput();
+}
+
+}  // namespace gw

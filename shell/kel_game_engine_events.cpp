@@ -1,0 +1,116 @@
+#include "core/log.h"
+#include "shell/kel_game_engine.h"
+
+namespace gw {
+
+void TKelGameEngine::HandleEvent(const platform::Event& event) {
+    switch (event.type) {
+        case platform::EventType::Quit:
+            FormClose();
+            closeRequested_ = true;
+            break;
+        case platform::EventType::FocusLost:
+            AppDeactivate();
+            break;
+        case platform::EventType::FocusGained:
+            AppActivate();
+            break;
+        case platform::EventType::Exposed:
+            MarkWholeScreenDirty();
+            break;
+        case platform::EventType::MouseDown:
+            FormMouseDown(event);
+            break;
+        case platform::EventType::MouseUp:
+            FormMouseUp(event);
+            break;
+        case platform::EventType::MouseMove:
+            FormMouseMove(event);
+            break;
+        case platform::EventType::MouseWheel:
+            FormMouseWheel(event);
+            break;
+        case platform::EventType::KeyDown:
+            FormKeyDown(event);
+            break;
+        case platform::EventType::KeyPress:
+            FormKeyPress(event);
+            break;
+        case platform::EventType::KeyUp:
+            break;
+    }
+}
+
+// In the background the loop stops, sound pauses and the gameplay clock stands still; during
+// play the game menu opens, so the player comes back to a paused level.
+void TKelGameEngine::AppDeactivate() {
+    active_ = false;
+    if (!appHandlersInstalled_) {
+        return;
+    }
+    idleInstalled_ = false;
+    if (DemoPlaying) {
+        StopDemo();
+    }
+    if (GameState == game_state::Playing) {
+        WGame_BMenu_MouseUp();
+        ShowModal("WGameMenu");
+    } else {
+        PauseGameTime(Now());
+    }
+    PauseSoundOutput();
+    services_.window.ShowSystemCursor(true);
+}
+
+// The restore itself waits for the posted message, after the activation has settled.
+void TKelGameEngine::AppActivate() {
+    active_ = true;
+    if (!appHandlersInstalled_) {
+        return;
+    }
+    restorePosted_ = true;
+    services_.window.ShowSystemCursor(!OwnCursor);
+}
+
+void TKelGameEngine::DeliverPostedMessages() {
+    if (!restorePosted_) {
+        return;
+    }
+    restorePosted_ = false;
+    if (active_) {
+        RestoreAfterActivation();
+    }
+}
+
+void TKelGameEngine::RestoreAfterActivation() {
+    idleInstalled_ = true;
+    MarkWholeScreenDirty();
+    DrawAndPresentFrame();
+    ResumeSoundOutput();
+}
+
+void TKelGameEngine::FormMouseMove(const platform::Event& event) {
+    MouseX = event.x;
+    MouseY = event.y;
+}
+
+// Sound output (sound layer).
+void TKelGameEngine::PauseSoundOutput() {}
+void TKelGameEngine::ResumeSoundOutput() {}
+// Stops a playing demo (demo module).
+void TKelGameEngine::StopDemo() { DemoPlaying = false; }
+// Sets an interface object's property by name (interface engine).
+void TKelGameEngine::SetInterfaceProperty(const std::string& /*object*/, const std::string& /*property*/,
+                                          const std::string& /*value*/) {}
+// Opens a window on top of the modal stack (interface engine).
+void TKelGameEngine::ShowModal(const std::string& /*window*/) {}
+// The open windows, bottom first (interface engine).
+std::vector<std::string> TKelGameEngine::OpenWindowNames() const { return {}; }
+// Mouse and keys go to the interface engine first, then to the gameplay input.
+void TKelGameEngine::FormMouseDown(const platform::Event& /*event*/) {}
+void TKelGameEngine::FormMouseUp(const platform::Event& /*event*/) {}
+void TKelGameEngine::FormMouseWheel(const platform::Event& /*event*/) {}
+void TKelGameEngine::FormKeyDown(const platform::Event& /*event*/) {}
+void TKelGameEngine::FormKeyPress(const platform::Event& /*event*/) {}
+
+}  // namespace gw

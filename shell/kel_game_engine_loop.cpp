@@ -1,0 +1,170 @@
+#include "core/kel_exception.h"
+#include "core/log.h"
+#include "shell/kel_game_engine.h"
+
+namespace gw {
+namespace {
+
+// Deadlines are tick counts that wrap at 32 bits; a signed difference orders them.
+bool Reached(uint32_t now, uint32_t deadline) { return static_cast<int32_t>(now - deadline) >= 0; }
+
+}  // namespace
+
+// One pass of the main loop: tick, compose, present, statistics. There is no frame cap; the
+// display's vsync paces the loop where the screen has one.
+void TKelGameEngine::AppIdle(uint32_t now) {
+    if (StopRequested) {
+        closeRequested_ = true;
+        return;
+    }
+    FrameTick = now;
+    if (!services_.display.IsOpen()) {
+        return;
+    }
+    if (DemoPlaying) {
+        AdvanceDemoPlayback(now);
+    }
+    TickTimer(FrameTick);
+    if (!Frame.Exists()) {
+        return;
+    }
+    DrawFrame();
+    PresentFrame();
+    PrevMouseX = MouseX;
+    PrevMouseY = MouseY;
+    Frame.ClearRedrawLists();
+    TakeFrameSample(now);
+    PrevFrameTick = FrameTick;
+}
+
+void TKelGameEngine::TickTimer(uint32_t now) {
+    try {
+        AdvanceScreenEffects(now);
+        AdvanceMusicTimer(now);
+        AdvanceInterfaceTimers(now);
+        DispatchGameState(now);
+    } catch (const std::exception& e) {
+        StopRequested = true;
+        AppException(KelException("Exception error in TKelGameEngine.TickTimer! " + std::string(e.what())).what());
+    }
+}
+
+void TKelGameEngine::DispatchGameState(uint32_t now) {
+    switch (GameState) {
+        case game_state::Playing:
+            ResumeGameTime(now);
+            GameplayTick(now);
+            break;
+        case game_state::LevelWon:
+            LevelWonTick(now);
+            break;
+        case game_state::Title:
+            TitleTick(now);
+            break;
+        case game_state::LevelIntro:
+            LevelIntroTick(now);
+            break;
+        case game_state::LayerFall:
+            LayerFallTick(now);
+            break;
+        case game_state::SceneFinish:
+            SceneFinishTick(now);
+            break;
+        case game_state::ElementsEnter:
+            ElementsEnterTick(now);
+            break;
+        default:
+            break;
+    }
+}
+
+// The level's background is revealed 8 pixels a frame from its start time on; once it is
+// whole, the play elements slide in.
+void TKelGameEngine::LevelIntroTick(uint32_t now) {
+    if (RevealedWidth < BackgroundOffsetX) {
+        if (Reached(now, RevealStartTick)) {
+            RevealedWidth += 8;
+            MarkWholeScreenDirty();
+        }
+        return;
+    }
+    DrawStateBackground();
+    RevealedWidth = BackgroundOffsetX;
+    GameState = game_state::ElementsEnter;
+    StartPlayElementsSlideIn(now);
+    ElementsEnterEnd = now + 990;
+}
+
+void TKelGameEngine::ElementsEnterTick(uint32_t now) {
+    if (static_cast<int32_t>(now - ElementsEnterEnd) <= 0) {
+        return;
+    }
+    GameState = game_state::Playing;
+    SetInterfaceProperty("WGame_BGenerateFish", "Visible", "true");
+    MarkWholeScreenDirty();
+    if (Scene == 1) {
+        StartTutorial();
+    }
+}
+
+// Demo playback (demo module).
+void TKelGameEngine::AdvanceDemoPlayback(uint32_t /*now*/) {}
+// Screen effects (effects module).
+void TKelGameEngine::AdvanceScreenEffects(uint32_t /*now*/) {}
+// Music fades and changes (sound layer).
+void TKelGameEngine::AdvanceMusicTimer(uint32_t /*now*/) {}
+// Interface timers: hints, animated pictures, caret (interface engine).
+void TKelGameEngine::AdvanceInterfaceTimers(uint32_t /*now*/) {}
+// Gameplay: the queue, bonuses and the level end (gameplay).
+void TKelGameEngine::GameplayTick(uint32_t /*now*/) {}
+// The level-complete sequence (gameplay).
+void TKelGameEngine::LevelWonTick(uint32_t /*now*/) {}
+// The cat on the title screen (gameplay view).
+void TKelGameEngine::TitleTick(uint32_t /*now*/) {}
+// A completed layer falling (gameplay).
+void TKelGameEngine::LayerFallTick(uint32_t /*now*/) {}
+// The end-of-scene sequence (gameplay).
+void TKelGameEngine::SceneFinishTick(uint32_t /*now*/) {}
+// The background of the current state (gameplay view).
+void TKelGameEngine::DrawStateBackground() {}
+// The queue and the drop section slide into view (screen effects).
+void TKelGameEngine::StartPlayElementsSlideIn(uint32_t /*now*/) {}
+// The first scene's tutorial takes over (tutorial).
+void TKelGameEngine::StartTutorial() {}
+
+// Composes the frame: until the surface engine draws the windows, effects and board, the
+// image stays black. Counts the frame for the statistics.
+void TKelGameEngine::DrawFrame() { Stats.CountFrame(); }
+
+void TKelGameEngine::PresentFrame() {
+    const bool withExtra = GameState == game_state::Playing || GameState == game_state::Paused;
+    try {
+        Frame.Present(services_.display, withExtra);
+    } catch (const std::exception& e) {
+        StopRequested = true;
+        const std::string mode = Options.FullScreen() ? "on." : "off.";
+        AppException(KelException("Exception error in KelGameEngine.AppIdle! Fullscreen mode " + mode).what());
+    }
+}
+
+void TKelGameEngine::TakeFrameSample(uint32_t now) {
+    if (!Stats.Sample(now)) {
+        return;
+    }
+    if (Options.Debug()) {
+        services_.window.SetCaption("FPS:" + FormatGeneral(Stats.Fps) + " " + std::to_string(MouseX) + " " +
+                                    std::to_string(MouseY));
+    }
+}
+
+// Composes and presents a whole frame at once, outside the main loop's pass.
+void TKelGameEngine::DrawAndPresentFrame() {
+    if (!Frame.Exists() || !services_.display.IsOpen()) {
+        return;
+    }
+    DrawFrame();
+    PresentFrame();
+    Frame.ClearRedrawLists();
+}
+
+}  // namespace gw

@@ -1,0 +1,151 @@
+#include "assets/file_folder.h"
+#include "core/kel_exception.h"
+#include "core/log.h"
+#include "shell/kel_game_engine.h"
+
+namespace gw {
+
+void TKelGameEngine::FormActivate() {
+    // The window is activated once, when it is first shown; that runs the game.
+    if (activated_) {
+        return;
+    }
+    activated_ = true;
+    RunGame();
+}
+
+void TKelGameEngine::RunGame() {
+    try {
+        Loading = true;
+        WriteLog("Prepare for Game run...");
+        CpuFeatures = services_.systemInfo.Cpu();
+        GameStartTick = -1;
+        if (!InitDisplayWithFallback()) {
+            Terminate();
+            return;
+        }
+        WriteLog("Init Direct Draw Ok...");
+        InstallAppHandlers();
+        InitSurfaceEngine();
+        StartTitleMusic();
+        PrepareLoadingWindow();
+        LoadPictures();
+        LoadHighScoresAndRelayout();
+        LoadGameParams();
+        const uint32_t now = Now();
+        GameState = game_state::Playing;
+        GameStartTick = now;
+        InitGameplayClocks(now);
+        FrameTick = PrevFrameTick = now;
+        LoadExtraLogos();
+        WriteLog("Game Started...");
+        OpenTitleWindow();
+        CheckFreeSpace();
+        GameState = game_state::Title;
+        LoadCatSurfaces();
+        MarkWholeScreenDirty();
+        PrepareInterfaceLinks();
+        CreateDemoLists();
+        LoadEffectsAndBoard();
+        LoadPlayersAndCatEffects();
+        ReopenArchive();
+        Loading = false;
+        ResetInterfaceInput();
+    } catch (const std::exception& e) {
+        StopRequested = true;
+        AppException(KelException("Exception error in TKelGameEngine.RunGame " + std::string(e.what())).what());
+    }
+}
+
+bool TKelGameEngine::InitDisplay(int bitsPerPixel) {
+    if (services_.display.Init(kScreenWidth, kScreenHeight, bitsPerPixel, Options.FullScreen())) {
+        return true;
+    }
+    WriteLog(services_.display.LastError());
+    return false;
+}
+
+// The requested depth first, then 16 bits; when neither works nothing can be shown.
+bool TKelGameEngine::InitDisplayWithFallback() {
+    if (InitDisplay(Options.BitsPerPixel) || InitDisplay(16)) {
+        return true;
+    }
+    services_.display.Release();
+    WriteLog("Error in init DirectX mode FullScreen=" + std::to_string(Options.FullScreenMode));
+    return false;
+}
+
+// From here on, activation changes reach the game.
+void TKelGameEngine::InstallAppHandlers() { appHandlersInstalled_ = true; }
+
+// Until the surface engine composes frames, the engine shows its own black 800 x 600 image.
+void TKelGameEngine::InitSurfaceEngine() { Frame.Init(services_.display.Format()); }
+
+// "vibe-bgm.mo3" (sound layer).
+void TKelGameEngine::StartTitleMusic() {}
+
+// The loading window "WGameLoading" and its progress bar (interface engine).
+void TKelGameEngine::PrepareLoadingWindow() {}
+
+// The program folder's pictures and the list "surfaces.dat" (surface engine).
+void TKelGameEngine::LoadPictures() {}
+
+// "HighScores.dat" (players), then the windows laid out for the language (interface).
+void TKelGameEngine::LoadHighScoresAndRelayout() {}
+
+// "GameParams.xml" and the values derived from it (level data).
+void TKelGameEngine::LoadGameParams() {}
+
+// The gameplay clocks start with a period of 30 ms at `now` (gameplay).
+void TKelGameEngine::InitGameplayClocks(uint32_t /*now*/) {}
+
+// The extra logos of "AddLogo.xml" (screen flow).
+void TKelGameEngine::LoadExtraLogos() {}
+
+// Resets the interface input, closes every window and opens "WTitle".
+void TKelGameEngine::OpenTitleWindow() {
+    ResetInterfaceInput();
+    CloseAllWindows();
+    ShowModal("WTitle");
+}
+
+// Below 500 MB free the cat's animation frames are not cached on disk for this run.
+void TKelGameEngine::CheckFreeSpace() {
+    const uint64_t freeMb = services_.systemInfo.FreeDiskBytes(services_.paths.UserDir()) / 1048576;
+    WriteLog("Free Space on drive " + std::to_string(freeMb) + " Mb.");
+    if (freeMb < 500) {
+        Options.AnimationImages = -1;
+    }
+}
+
+// The cat's surfaces (gameplay view).
+void TKelGameEngine::LoadCatSurfaces() {}
+
+// Grids, the level-loading window and the options window filled from the options (interface).
+void TKelGameEngine::PrepareInterfaceLinks() {}
+
+// The demo's line list and the scene's level names; no demo runs at start.
+void TKelGameEngine::CreateDemoLists() {
+    DemoRecording = false;
+    DemoPlaying = false;
+}
+
+// Game effects, shaders, the cursor, the gameplay constants and the "Romb" board data.
+void TKelGameEngine::LoadEffectsAndBoard() {}
+
+// "players.dat" and the cat's additional effects.
+void TKelGameEngine::LoadPlayersAndCatEffects() {}
+
+// Opening the archive again drops every file extracted during the start-up.
+void TKelGameEngine::ReopenArchive() {
+    if (FileFolder) {
+        const std::string name = FileFolder->FileName();
+        FileFolder.reset();
+        FileFolder = std::make_unique<TFileFolder>(name);
+    }
+}
+
+// The interface engine forgets pressed buttons and the mouse capture.
+void TKelGameEngine::ResetInterfaceInput() {}
+
+}  // namespace gw
