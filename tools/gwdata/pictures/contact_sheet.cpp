@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 #include <stdexcept>
 
 #include "tools/gwdata/pictures/canvas.h"
 #include "tools/gwdata/pictures/style.h"
+#include "tools/gwdata/scene_plan.h"
 
 namespace gwdata {
 namespace {
@@ -124,6 +126,18 @@ void WriteContactSheet(const std::vector<Picture>& pictures, const std::string& 
   if (cairo_surface_write_to_png(sheet.surface(), path.c_str()) != CAIRO_STATUS_SUCCESS) {
     throw std::runtime_error("cannot write the contact sheet " + path);
   }
+}
+
+void WriteGameContactSheet(const std::string& path) {
+  std::vector<Picture> pictures;
+  std::set<std::string> names;
+  for (const ScenePlan& plan : AllScenePlans()) {
+    // Pictures every scene shares come once.
+    for (Picture& p : DrawAllPictures(plan)) {
+      if (names.insert(p.name).second) pictures.push_back(std::move(p));
+    }
+  }
+  WriteContactSheet(pictures, path);
 }
 
 }  // namespace gwdata

@@ -13,4 +13,7 @@ namespace gwdata {
 // std::runtime_error when the file cannot be written.
 void WriteContactSheet(const std::vector<Picture>& pictures, const std::string& path);
 
+// The sheet of every picture the game data holds (`gwdata contact-sheet OUT.png`).
+void WriteGameContactSheet(const std::string& path);
+
 }  // namespace gwdata

@@ -1,0 +1,33 @@
+#include "tools/gwdata/pictures/picture_catalog.h"
+
+#include "tools/gwdata/piece_catalog.h"
+#include "tools/gwdata/pictures/board_pictures.h"
+#include "tools/gwdata/pictures/frame_pictures.h"
+#include "tools/gwdata/pictures/picture_map.h"
+#include "tools/gwdata/pictures/piece_pictures.h"
+#include "tools/gwdata/pictures/scene_pictures.h"
+#include "tools/gwdata/pictures/sign_pictures.h"
+#include "tools/gwdata/scene_plan.h"
+
+namespace gwdata {
+namespace {
+
+void Append(std::vector<Picture>& out, std::vector<Picture> more) {
+  for (Picture& p : more) out.push_back(std::move(p));
+}
+
+}  // namespace
+
+std::vector<Picture> DrawAllPictures(const ScenePlan& plan) {
+  std::vector<Picture> out = DrawPiecePictures(SimpleTypes(), ComplexTypes());
+  Append(out, DrawBoardPictures());
+  Append(out, DrawFramePictures());
+  Append(out, DrawBonusSigns());
+  Append(out, DrawMapPoints());
+  out.push_back(DrawLevelMap(MapPath()));
+  out.push_back(DrawScenePanorama(plan));
+  Append(out, DrawPictureMaps(plan));
+  return out;
+}
+
+}  // namespace gwdata

@@ -1,0 +1,202 @@
+#include "tools/gwdata/pictures/scene_pictures.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "core/random_source.h"
+#include "tools/gwdata/pictures/canvas.h"
+#include "tools/gwdata/pictures/style.h"
+
+namespace gwdata {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kHorizon = 150;
+
+// A smooth ridge line: a sum of a few gentle waves, the same for the same seed.
+double Ridge(double x, double base, double amp, unsigned seed) {
+  gw::RandomSource r(seed);
+  double y = base;
+  for (int k = 0; k < 4; ++k) {
+    const double freq = (0.002 + r.NextDouble() * 0.006) * (k + 1);
+    y -= amp / (k + 1) * (0.5 + 0.5 * std::sin(x * freq + r.NextDouble() * 6.28));
+  }
+  return y;
+}
+
+void DrawHills(cairo_t* cr, double w, double base, double amp, Rgb colour, unsigned seed) {
+  cairo_move_to(cr, 0, base + 40);
+  for (double x = 0; x <= w; x += 8) cairo_line_to(cr, x, Ridge(x, base, amp, seed));
+  cairo_line_to(cr, w, base + 40);
+  cairo_close_path(cr);
+  FillLinear(cr, {0, base - amp}, Lighter(colour, 0.15), {0, base + 20}, colour);
+  cairo_new_path(cr);
+}
+
+void DrawCloud(cairo_t* cr, Pt c, double s) {
+  const double puffs[][3] = {{-1.2, 0.2, 0.6}, {-0.4, -0.25, 0.85}, {0.5, -0.1, 0.7}, {1.2, 0.25, 0.5}};
+  for (const auto& p : puffs) cairo_arc(cr, c.x + p[0] * s, c.y + p[1] * s, p[2] * s, 0, 2 * kPi);
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, c.y - s, 0, c.y + s);
+  AddStop(g, 0, Hex(0xFFF4E6), 0.9);
+  AddStop(g, 1, Hex(0xF6C9B6), 0.75);
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+}
+
+// A house of the far shore: a white or pastel box with a terracotta roof, lit from the left.
+void DrawFarHouse(cairo_t* cr, double x, double ground, double w, double h, Rgb wall) {
+  cairo_rectangle(cr, x, ground - h, w, h);
+  FillLinear(cr, {x, 0}, Lighter(wall, 0.2), {x + w, 0}, Darker(wall, 0.15));
+  cairo_new_path(cr);
+  cairo_move_to(cr, x - 1.5, ground - h);
+  cairo_line_to(cr, x + w * 0.5, ground - h - w * 0.45);
+  cairo_line_to(cr, x + w + 1.5, ground - h);
+  cairo_close_path(cr);
+  FillLinear(cr, {x, 0}, Lighter(palette::kTerracotta, 0.15), {x + w, 0},
+             Darker(palette::kTerracotta, 0.2));
+  cairo_new_path(cr);
+  cairo_rectangle(cr, x + w * 0.35, ground - h * 0.6, w * 0.25, h * 0.3);
+  SetColour(cr, Hex(0x3C5A70), 0.8);
+  cairo_fill(cr);
+}
+
+void DrawLighthouse(cairo_t* cr, double x, double ground, double h) {
+  const double wb = h * 0.18;
+  const double wt = h * 0.11;
+  cairo_move_to(cr, x - wb, ground);
+  cairo_line_to(cr, x - wt, ground - h);
+  cairo_line_to(cr, x + wt, ground - h);
+  cairo_line_to(cr, x + wb, ground);
+  cairo_close_path(cr);
+  FillLinear(cr, {x - wb, 0}, palette::kWhite, {x + wb, 0}, Hex(0xB9C4CC));
+  cairo_new_path(cr);
+  for (int k = 1; k <= 2; ++k) {  // red bands
+    const double y = ground - h * k / 3.0;
+    cairo_rectangle(cr, x - wb, y, 2 * wb, h * 0.1);
+  }
+  cairo_save(cr);
+  cairo_move_to(cr, x - wb, ground);
+  cairo_line_to(cr, x - wt, ground - h);
+  cairo_line_to(cr, x + wt, ground - h);
+  cairo_line_to(cr, x + wb, ground);
+  cairo_clip(cr);
+  SetColour(cr, Hex(0xD2503C));
+  cairo_fill(cr);
+  cairo_restore(cr);
+  cairo_rectangle(cr, x - wt * 0.8, ground - h - wt * 1.4, wt * 1.6, wt * 1.4);
+  SetColour(cr, Hex(0xFFE9A0));
+  cairo_fill(cr);
+  cairo_move_to(cr, x - wt * 1.2, ground - h - wt * 1.4);
+  cairo_line_to(cr, x, ground - h - wt * 2.6);
+  cairo_line_to(cr, x + wt * 1.2, ground - h - wt * 1.4);
+  cairo_close_path(cr);
+  SetColour(cr, Hex(0x2E3A44));
+  cairo_fill(cr);
+}
+
+void DrawBoat(cairo_t* cr, Pt c, double s, Rgb hull) {
+  // A small fishing boat seen from above and a little from the side, bow to the right.
+  cairo_save(cr);
+  cairo_translate(cr, c.x, c.y);
+  cairo_scale(cr, s, s);
+  cairo_move_to(cr, -22, 2);
+  cairo_curve_to(cr, -20, 10, 14, 10, 24, 0);
+  cairo_curve_to(cr, 14, -6, -18, -6, -22, 2);
+  cairo_close_path(cr);
+  SetColour(cr, palette::kShadow, 0.25);
+  cairo_save(cr);
+  cairo_translate(cr, 3, 5);
+  cairo_fill_preserve(cr);
+  cairo_restore(cr);
+  cairo_new_path(cr);
+  cairo_move_to(cr, -22, 0);
+  cairo_curve_to(cr, -20, 9, 14, 9, 24, -2);
+  cairo_curve_to(cr, 14, -8, -18, -8, -22, 0);
+  cairo_close_path(cr);
+  FillLinear(cr, {0, -8}, Lighter(hull, 0.2), {0, 9}, Darker(hull, 0.3));
+  cairo_new_path(cr);
+  cairo_move_to(cr, -18, -1);
+  cairo_curve_to(cr, -14, -5, 12, -5, 19, -2);
+  cairo_curve_to(cr, 12, 2, -14, 3, -18, -1);
+  SetColour(cr, Hex(0xE8D6B0));
+  cairo_fill(cr);
+  cairo_rectangle(cr, -8, -7, 9, 6);
+  FillLinear(cr, {-8, 0}, palette::kWhite, {1, 0}, Hex(0xBFC8CF));
+  cairo_new_path(cr);
+  cairo_rectangle(cr, 5, -26, 1.4, 24);
+  SetColour(cr, Hex(0x6B4E2E));
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+void DrawQuay(cairo_t* cr, double w, double h) {
+  // The near quay along the bottom: paving stones with a lit edge toward the water.
+  const double top = h - 34;
+  cairo_rectangle(cr, 0, top, w, h - top);
+  FillLinear(cr, {0, top}, Hex(0xE3D5B8), {0, h}, Hex(0xC4B08E));
+  cairo_new_path(cr);
+  for (double x = 0; x < w; x += 46) {
+    cairo_rectangle(cr, x, top + 8, 1, h - top);
+    cairo_rectangle(cr, x + 23, top + 8, 1, h - top);
+  }
+  cairo_rectangle(cr, 0, top + 20, w, 1);
+  SetColour(cr, Hex(0x9C8766), 0.5);
+  cairo_fill(cr);
+  cairo_rectangle(cr, 0, top, w, 8);
+  FillLinear(cr, {0, top}, Hex(0xF6EEDC), {0, top + 8}, Hex(0xB5A587));
+  cairo_new_path(cr);
+  for (double x = 60; x < w; x += 260) {  // bollards
+    cairo_rectangle(cr, x, top - 6, 8, 10);
+    FillLinear(cr, {x, 0}, Hex(0x6B7884), {x + 8, 0}, Hex(0x2E3A44));
+    cairo_new_path(cr);
+  }
+}
+
+}  // namespace
+
+Picture DrawScenePanorama(const ScenePlan& plan) {
+  const double w = plan.backWidth;
+  const double h = plan.backHeight;
+  Canvas canvas(plan.backWidth, plan.backHeight);
+  cairo_t* cr = canvas.cr();
+  DrawSky(cr, w, kHorizon + 10, Hex(0x8FB8DE), Hex(0xFFD9B0), {150, 78}, 26);
+  gw::RandomSource random(plan.scene * 7919u);
+  for (int k = 0; k < 9; ++k) {
+    DrawCloud(cr, {120 + k * (w / 9) + random.NextDouble() * 80, 30 + random.NextDouble() * 60},
+              14 + random.NextDouble() * 10);
+  }
+  DrawHills(cr, w, kHorizon - 12, 38, Hex(0x9FA9C8), 11);
+  // The far shore: a strip of town at the water's edge.
+  for (double x = 260; x < w - 40; x += 26 + random.NextDouble() * 30) {
+    const Rgb walls[] = {palette::kWhite, Hex(0xF3E1C7), Hex(0xDDEBF0), Hex(0xF6D2C4)};
+    DrawFarHouse(cr, x, kHorizon + 2, 12 + random.NextDouble() * 8, 9 + random.NextDouble() * 9,
+                 walls[random.Next(4)]);
+  }
+  DrawHills(cr, w, kHorizon + 4, 8, Hex(0x7E9A86), 23);
+  DrawLighthouse(cr, w - 170, kHorizon - 2, 70);
+  DrawSea(cr, w, kHorizon + 4, h, plan.scene * 31u);
+  // The sun's path on the water, below the sun.
+  cairo_pattern_t* path = cairo_pattern_create_linear(0, kHorizon, 0, h * 0.7);
+  AddStop(path, 0, palette::kSun, 0.55);
+  AddStop(path, 1, palette::kSun, 0);
+  cairo_move_to(cr, 130, kHorizon + 4);
+  cairo_line_to(cr, 170, kHorizon + 4);
+  cairo_line_to(cr, 260, h * 0.7);
+  cairo_line_to(cr, 40, h * 0.7);
+  cairo_close_path(cr);
+  cairo_set_source(cr, path);
+  cairo_fill(cr);
+  cairo_pattern_destroy(path);
+  const Rgb hulls[] = {palette::kCoral, palette::kWoodBlue, palette::kTeal, Hex(0xF2C14E)};
+  for (int k = 0; k < 7; ++k) {
+    const double x = 850 + k * (w - 900) / 7 + random.NextDouble() * 40;
+    const double y = kHorizon + 60 + random.NextDouble() * (h - kHorizon - 140);
+    DrawBoat(cr, {x, y}, 0.9 + (y - kHorizon) / h, hulls[k % 4]);
+  }
+  DrawQuay(cr, w, h);
+  Picture pic{plan.backPicture, canvas.ToImage(), true};
+  return pic;
+}
+
+}  // namespace gwdata
