@@ -1,1 +1,69 @@
-int main() { return 0; }
+// gwdata: builds the game's data folder from content/ and checks it.
+//   gwdata build <content folder> <data folder>   generate, check, then write game.zxc and the loose files
+//   gwdata check <data folder>                    check the archive as the game will read it
+//   gwdata contact-sheet <out.png>                every picture on one sheet, for review
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "assets/file_folder.h"
+#include "tools/gwdata/content_check.h"
+#include "tools/gwdata/data_build.h"
+#include "tools/gwdata/pictures/contact_sheet.h"
+
+namespace {
+
+int Report(const gwdata::CheckProblems& problems) {
+  for (const std::string& line : problems.List()) {
+    std::fprintf(stderr, "gwdata check: %s\n", line.c_str());
+  }
+  return problems.Empty() ? 0 : 1;
+}
+
+int Build(const std::string& contentDir, const std::string& dataDir) {
+  const gwdata::DataSet data = gwdata::BuildDataSet(contentDir);
+  gwdata::ContentIndex index;
+  for (const gwdata::DataEntry& entry : data.archive) {
+    index.Add(entry.name, entry.bytes);
+  }
+  // Bad content never reaches the data folder.
+  if (Report(gwdata::CheckContent(index)) != 0) {
+    return 1;
+  }
+  gwdata::WriteDataFolder(data, dataDir);
+  return 0;
+}
+
+int Check(const std::string& dataDir) {
+  gw::TFileFolder folder(dataDir + "/game.zxc");
+  folder.LoadAll();
+  gwdata::ContentIndex index;
+  for (int k = 0; k < folder.Count(); ++k) {
+    index.Add(folder.Entry(k).Name, folder.Stream(k).Bytes());
+  }
+  return Report(gwdata::CheckContent(index));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    const std::string command = argc > 1 ? argv[1] : "";
+    if (command == "build" && argc == 4) {
+      return Build(argv[2], argv[3]);
+    }
+    if (command == "check" && argc == 3) {
+      return Check(argv[2]);
+    }
+    if (command == "contact-sheet" && argc == 3) {
+      gwdata::WriteGameContactSheet(argv[2]);
+      return 0;
+    }
+    std::fprintf(stderr, "usage: gwdata build <content folder> <data folder>\n"
+                         "       gwdata check <data folder>\n"
+                         "       gwdata contact-sheet <out.png>\n");
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "gwdata: %s\n", e.what());
+  }
+  return 1;
+}

@@ -31,7 +31,7 @@ std::vector<ComplexTypeSpec> BuildComplexTypes() {
                                : family.baseName + std::string(1, static_cast<char>('A' + k));
     };
     for (size_t k = 0; k < cycle.size(); ++k) {
-      types.push_back({nameOf(k), nameOf((k + 1) % cycle.size()), cycle[k]});
+      types.push_back({family.baseName, nameOf(k), nameOf((k + 1) % cycle.size()), cycle[k]});
     }
   }
   return types;

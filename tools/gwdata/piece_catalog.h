@@ -29,6 +29,7 @@ inline constexpr std::array<const char*, 4> kBlockInternalBorders = {"23", "12",
 std::array<int, 4> BlockFragOffsets();
 
 struct ComplexTypeSpec {
+  std::string family;  // the rotations of one shape share it
   std::string name;
   std::string nextRotateName;
   std::array<std::string, 4> cells;  // signatures in BlockCell order

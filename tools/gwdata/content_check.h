@@ -1,0 +1,14 @@
+#pragma once
+
+#include "tools/gwdata/check_problems.h"
+#include "tools/gwdata/content_index.h"
+
+namespace gwdata {
+
+// Validates the game data as the game will read it: the board geometry and the four-cell
+// probes, the piece catalogue and its pictures, every scene and level (frags, pictures, piece
+// types, weights, layers that stand on lower layers and can all be reached), what the tutorial
+// of scene 1 needs, the map path, "surfaces.dat" and the pictures the board draws.
+CheckProblems CheckContent(const ContentIndex& content);
+
+}  // namespace gwdata

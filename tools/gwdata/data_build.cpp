@@ -1,0 +1,150 @@
+#include "tools/gwdata/data_build.h"
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <stdexcept>
+
+#include "assets/codec/jpeg_codec.h"
+#include "assets/codec/png_codec.h"
+#include "assets/file_folder.h"
+#include "tools/gwdata/content_index.h"
+#include "tools/gwdata/geometry_writer.h"
+#include "tools/gwdata/level_files.h"
+#include "tools/gwdata/piece_files.h"
+
+namespace gwdata {
+namespace {
+
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && LowerCase(text.substr(text.size() - end.size())) == end;
+}
+
+DataEntry EncodePicture(const Picture& picture) {
+  // The game picks the decoder by the extension, so the name decides the encoding.
+  const bool jpeg = EndsWith(picture.name, ".jpg");
+  return {picture.name,
+          jpeg ? gw::EncodeJpeg(picture.image, kJpegQuality) : gw::EncodePng(picture.image),
+          kTagPicture};
+}
+
+DataEntry SurfacesFile(const std::vector<ScenePlan>& scenes, const std::vector<Picture>& pictures) {
+  std::set<std::string> perLevel;
+  for (const ScenePlan& scene : scenes) {
+    perLevel.insert(LowerCase(scene.backPicture));
+    for (const PlanLevel& level : scene.levels) {
+      for (const PlanPicture& pic : level.pictures) {
+        perLevel.insert(LowerCase(pic.name));
+      }
+    }
+  }
+  std::string text;
+  for (const Picture& picture : pictures) {
+    const std::string lower = LowerCase(picture.name);
+    if (!perLevel.contains(lower) && lower.rfind("cat_", 0) != 0) {
+      text += picture.name + "\r\n";
+    }
+  }
+  return {"surfaces.dat", TextBytes(text)};
+}
+
+std::vector<uint8_t> ReadFile(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    throw std::runtime_error("cannot read " + path.string());
+  }
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::filesystem::path> FilesBelow(const std::filesystem::path& dir) {
+  std::vector<std::filesystem::path> files;
+  if (std::filesystem::is_directory(dir)) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+      if (entry.is_regular_file()) {
+        files.push_back(entry.path());
+      }
+    }
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+void CheckUnique(const std::vector<DataEntry>& entries, const char* where, size_t maxLength) {
+  std::set<std::string> names;
+  for (const DataEntry& e : entries) {
+    if (e.name.empty() || e.name.size() > maxLength) {
+      throw std::runtime_error("the " + std::string(where) + " name \"" + e.name + "\" is empty or too long");
+    }
+    if (!names.insert(LowerCase(e.name)).second) {
+      throw std::runtime_error("two " + std::string(where) + " files are named \"" + e.name + "\"");
+    }
+  }
+}
+
+void WriteFileSafely(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
+  std::filesystem::create_directories(path.parent_path());
+  const std::filesystem::path temp = path.string() + ".tmp";
+  {
+    std::ofstream file(temp, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!file) {
+      throw std::runtime_error("cannot write " + temp.string());
+    }
+  }
+  std::filesystem::rename(temp, path);
+}
+
+}  // namespace
+
+std::vector<DataEntry> GeneratedEntries(const std::vector<ScenePlan>& scenes,
+                                        const std::vector<Picture>& pictures) {
+  std::vector<DataEntry> entries = GeometryFiles();
+  entries.push_back(ComplexTypesFile());
+  entries.push_back(FishCombinationsFile());
+  for (const ScenePlan& scene : scenes) {
+    for (DataEntry& file : SceneFiles(scene)) {
+      entries.push_back(std::move(file));
+    }
+  }
+  entries.push_back(PathPointsFile(MapPath()));
+  entries.push_back(SurfacesFile(scenes, pictures));
+  for (const Picture& picture : pictures) {
+    entries.push_back(EncodePicture(picture));
+  }
+  return entries;
+}
+
+void AddContentFiles(const std::filesystem::path& contentDir, DataSet& data) {
+  for (const auto& path : FilesBelow(contentDir / "archive")) {
+    data.archive.push_back({path.filename().string(), ReadFile(path), kTagFile});
+  }
+  for (const auto& path : FilesBelow(contentDir / "data")) {
+    data.loose.push_back({std::filesystem::relative(path, contentDir / "data").generic_string(),
+                          ReadFile(path), kTagFile});
+  }
+}
+
+DataSet BuildDataSet(const std::filesystem::path& contentDir) {
+  const std::vector<ScenePlan> scenes = AllScenePlans();
+  DataSet data;
+  data.archive = GeneratedEntries(scenes, DrawAllPictures(scenes.front()));
+  AddContentFiles(contentDir, data);
+  CheckUnique(data.archive, "archive", gw::TFileFolder::kMaxNameLength);
+  CheckUnique(data.loose, "data folder", 255);
+  return data;
+}
+
+void WriteDataFolder(const DataSet& data, const std::filesystem::path& dataDir) {
+  std::filesystem::create_directories(dataDir);
+  const std::filesystem::path archivePath = dataDir / "game.zxc";
+  auto folder = gw::TFileFolder::CreateEmpty(archivePath.string());
+  for (const DataEntry& entry : data.archive) {
+    folder->AddFile(entry.name, entry.tag, entry.bytes);
+  }
+  folder->Save();
+  for (const DataEntry& entry : data.loose) {
+    WriteFileSafely(dataDir / entry.name, entry.bytes);
+  }
+}
+
+}  // namespace gwdata
