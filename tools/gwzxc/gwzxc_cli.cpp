@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "assets/file_folder.h"
+#include "assets/png_morf.h"
 #include "core/kel_exception.h"
 
 namespace gwzxc {
@@ -18,7 +19,12 @@ const char* const kUsage =
     "usage: gwzxc list ARCHIVE\n"
     "       gwzxc extract ARCHIVE NAME [OUT]\n"
     "       gwzxc create [--tag N] ARCHIVE FILE...\n"
-    "       gwzxc add [--tag N] ARCHIVE FILE...\n";
+    "       gwzxc add [--tag N] ARCHIVE FILE...\n"
+    "       gwzxc install SOURCE DEST    (compact archive -> working archive, unless DEST exists)\n"
+    "       gwzxc split SOURCE DEST      (working archive -> compact archive)\n";
+
+// JPEG quality of the colour pictures when splitting, as the game itself uses.
+constexpr int kJpegQuality = 90;
 
 // A usage mistake: reported with the usage text.
 struct UsageError {
@@ -134,6 +140,32 @@ void Add(const Command& command) {
     folder.Save();
 }
 
+// install: the start-up's job (skipped when DEST exists); split: always converts.
+void Convert(const std::string& verb, const Command& command, std::ostream& out) {
+    if (command.operands.size() != 2) {
+        throw UsageError{verb + " takes a source and a destination archive"};
+    }
+    const std::string& source = command.operands[0];
+    const std::string& dest = command.operands[1];
+    if (source.find('"') != std::string::npos || dest.find('"') != std::string::npos) {
+        throw UsageError{"archive paths may not contain double quotes"};
+    }
+    gw::TPNGMorf morf(kJpegQuality);
+    morf.OnProgress = [&out](const std::string& text, int) { out << text << '\n'; };
+    if (verb == "install") {
+        if (std::filesystem::exists(dest)) {
+            out << dest << " already exists; nothing to install\n";
+        }
+        morf.Jobs.push_back("Source=\"" + source + "\" Dest=\"" + dest + "\"");
+        morf.Run();
+        return;
+    }
+    if (!std::filesystem::exists(source)) {
+        throw gw::KelException("Can not find file " + source + "!");
+    }
+    morf.ConvertArchive(source, dest);
+}
+
 void Dispatch(const std::vector<std::string>& args, std::ostream& out) {
     if (args.empty()) {
         throw UsageError{"no command given"};
@@ -148,6 +180,8 @@ void Dispatch(const std::vector<std::string>& args, std::ostream& out) {
         Create(command);
     } else if (verb == "add") {
         Add(command);
+    } else if (verb == "install" || verb == "split") {
+        Convert(verb, command, out);
     } else {
         throw UsageError{"unknown command " + verb};
     }

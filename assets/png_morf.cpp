@@ -1,0 +1,178 @@
+#include "assets/png_morf.h"
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+
+#include "assets/file_folder.h"
+#include "assets/image_script.h"
+#include "assets/picture_ops.h"
+#include "core/kel_exception.h"
+#include "core/log.h"
+#include "core/text_helpers.h"
+
+namespace gw {
+
+namespace {
+
+constexpr uint16_t kPictureTag = 2;
+constexpr uint16_t kScriptTag = 1;
+
+struct EntryName {
+    std::string base;  // up to the first "."
+    std::string kind;  // after the first "."
+};
+
+EntryName SplitName(const std::string& name) {
+    const size_t dot = name.find('.');
+    if (dot == std::string::npos) {
+        return {name, ""};
+    }
+    return {name.substr(0, dot), name.substr(dot + 1)};
+}
+
+const std::vector<uint8_t>& EntryBytes(TFileFolder& folder, int index) {
+    if (folder.State(index) != TFileFolder::kAdded) {
+        folder.LoadIndex(index);
+    }
+    return folder.Stream(index).Bytes();
+}
+
+const std::vector<uint8_t>& Partner(TFileFolder& folder, const std::string& base, const std::string& extension) {
+    const int index = folder.IndexOf(base + extension);
+    if (index < 0) {
+        throw KelException("File " + base + extension + " does not exist!");
+    }
+    return EntryBytes(folder, index);
+}
+
+// A copy whose name the destination already holds (a colour picture that is both an entry of
+// its own and the partner of a mask) is the same file; it is stored once.
+void AddOnce(TFileFolder& dest, const std::string& name, uint16_t tag, const std::vector<uint8_t>& bytes) {
+    if (dest.IndexOf(name) < 0) {
+        dest.AddFile(name, tag, bytes);
+    }
+}
+
+bool EndsWith(const std::string& text, const std::string& suffix) {
+    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+}  // namespace
+
+std::string FormatPercent(double percent) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, percent, std::chars_format::general, 4);
+    return std::string(buffer, result.ptr);
+}
+
+TPNGMorf::TPNGMorf(int quality) : quality_(std::clamp(quality, 0, 100)) {}
+
+void TPNGMorf::Run() {
+    for (const std::string& job : Jobs) {
+        const std::string source = GetAttrValue(job, "Source");
+        if (!std::filesystem::exists(source)) {
+            throw KelException("Can not find file " + source + "!");
+        }
+        const std::string dest = GetAttrValue(job, "Dest");
+        if (std::filesystem::exists(dest)) {
+            continue;
+        }
+        const std::filesystem::path folder = std::filesystem::path(dest).parent_path();
+        if (!folder.empty()) {
+            std::error_code error;
+            std::filesystem::create_directories(folder, error);
+            if (error) {
+                throw KelException("Can not create folder " + folder.string() + "!");
+            }
+        }
+        ConvertArchive(source, dest);
+    }
+}
+
+void TPNGMorf::ConvertArchive(const std::string& source, const std::string& dest) {
+    if (!std::filesystem::exists(source)) {
+        return;
+    }
+    TFileFolder from(source);
+    std::unique_ptr<TFileFolder> to = TFileFolder::CreateEmpty(dest);
+    const int count = from.Count();
+    for (int i = 0; i < count; ++i) {
+        if (count > 1) {
+            Report(i, count - 1, from.Entry(i).Name);
+        }
+        ConvertEntry(from, i, *to);
+    }
+    RunScripts(*to);
+    to->Save();
+}
+
+void TPNGMorf::ConvertEntry(TFileFolder& source, int index, TFileFolder& dest) {
+    const std::string& name = source.Entry(index).Name;
+    const EntryName parts = SplitName(name);
+    const std::string& kind = parts.kind;
+    const std::string& base = parts.base;
+    try {
+        if (kind == "PNG") {
+            const std::vector<uint8_t>& png = EntryBytes(source, index);
+            dest.AddFile(base + "._JPG", kPictureTag, PngToJpeg(png, quality_));
+            dest.AddFile(base + "._PNG", kPictureTag, PngToMask(png));
+        } else if (kind == "_PNG") {
+            const std::vector<uint8_t>& jpeg = Partner(source, base, "._JPG");
+            dest.AddFile(base + ".PNG", kPictureTag, JpegMaskToPng(jpeg, EntryBytes(source, index)));
+        } else if (kind == "PnG") {
+            const std::vector<uint8_t>& jpeg = Partner(source, base, ".jpg");
+            dest.AddFile(base + "._PnG", kPictureTag, PngToMask(EntryBytes(source, index)));
+            AddOnce(dest, base + ".jpg", kPictureTag, jpeg);
+        } else if (kind == "_PnG") {
+            const std::vector<uint8_t>& jpeg = Partner(source, base, "._jpg");
+            dest.AddFile(base + ".PnG", kPictureTag, JpegMaskToPng(jpeg, EntryBytes(source, index)));
+        } else if (kind == "aim") {
+            dest.AddFile(base + "._aim", kScriptTag, EntryBytes(source, index));
+        } else if (kind == "_aim") {
+            dest.AddFile(base + ".aim", kScriptTag, EntryBytes(source, index));
+        } else if (kind != "_jpg" && kind != "_JPG" && kind != "pNg") {
+            AddOnce(dest, name, source.Entry(index).Tag, EntryBytes(source, index));
+        }
+    } catch (const KelException&) {
+        // The entry's name makes a damaged archive easy to track down.
+        WriteLog("Graphics installation failed at " + name);
+        throw;
+    }
+}
+
+void TPNGMorf::RunScripts(TFileFolder& dest) {
+    std::vector<int> scripts;
+    for (int i = 0; i < dest.Count(); ++i) {
+        if (EndsWith(dest.Entry(i).Name, ".aim")) {
+            scripts.push_back(i);
+        }
+    }
+    const ScriptPictureLookup lookup = [&dest](std::string_view name) -> const std::vector<uint8_t>* {
+        const int index = dest.IndexOf(name);
+        return index < 0 ? nullptr : &EntryBytes(dest, index);
+    };
+    for (size_t k = 0; k < scripts.size(); ++k) {
+        const std::string scriptName = dest.Entry(scripts[k]).Name;
+        try {
+            ScriptPicture result = RunImageScript(dest.Stream(scripts[k]).Text(), lookup);
+            if (result.made) {
+                dest.AddFile(result.name + ".pNg", kPictureTag, EncodePicturePng(result.picture));
+            }
+        } catch (const KelException&) {
+            WriteLog("Graphics installation failed in script " + scriptName);
+            throw;
+        }
+        Report(static_cast<int>(k + 1), static_cast<int>(scripts.size()), scriptName);
+    }
+}
+
+void TPNGMorf::Report(int step, int steps, const std::string& name) {
+    if (!OnProgress) {
+        return;
+    }
+    const double percent = step * 100.0 / steps;
+    OnProgress("Done: " + FormatPercent(percent) + "% ( " + name + ")", static_cast<int>(percent));
+}
+
+}  // namespace gw
