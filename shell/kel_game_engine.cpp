@@ -5,6 +5,7 @@
 #include "assets/file_folder.h"
 #include "core/kel_exception.h"
 #include "core/log.h"
+#include "gfx/picture_loader.h"
 
 namespace gw {
 
@@ -69,13 +70,28 @@ void TKelGameEngine::ChangewindowMode() {
     }
 }
 
-void TKelGameEngine::ReleaseDisplayAndSurfaces() {
-    Frame.Free();
-    services_.display.Release();
+void TKelGameEngine::MarkWholeScreenDirty() {
+    const Rect all{0, 0, kScreenWidth, kScreenHeight};
+    RedrawList.AddRedrawRect(all);
+    RedrawList.AddSecondRect(all);
 }
 
-// Pictures live in the surface engine, which reloads them from the archive.
-void TKelGameEngine::ReloadPicturesAfterModeChange() {}
+// The surfaces keep their names and sizes; their pixels are dropped and rebuilt in the new
+// display's pixel format when the surface engine is set up again.
+void TKelGameEngine::ReleaseDisplayAndSurfaces() { services_.display.Release(); }
+
+// The font sheet comes first so that the loading window can show its text.
+void TKelGameEngine::ReloadPicturesAfterModeChange() {
+    if (FileFolder) {
+        TPictureLoader(*SurfEngine).ReloadAll(*FileFolder, {"KelUnicode.png"});
+        return;
+    }
+    for (const auto& record : SurfEngine->Surfaces()) {
+        if (!record->HasPixels() && record->FileName.empty()) {
+            SurfEngine->RestoreBlankSurface(*record);
+        }
+    }
+}
 
 // The state background and the cat are drawn by the gameplay view.
 void TKelGameEngine::RedrawAfterModeChange() {}

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/random_source.h"
+#include "gfx/redraw_list.h"
+#include "gfx/surf_engine.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/display.h"
@@ -19,7 +21,6 @@
 #include "shell/game_report.h"
 #include "shell/game_state.h"
 #include "shell/game_time_pause.h"
-#include "shell/screen_frame.h"
 
 namespace gw {
 
@@ -48,8 +49,8 @@ class TKelGameEngine {
 public:
     static constexpr const char* kProgramBaseName = "GullWake";
     static constexpr const char* kTitle = "Gull Wake";
-    static constexpr int kScreenWidth = ScreenFrame::kWidth;
-    static constexpr int kScreenHeight = ScreenFrame::kHeight;
+    static constexpr int kScreenWidth = 800;
+    static constexpr int kScreenHeight = 600;
 
     explicit TKelGameEngine(EngineServices services);
     ~TKelGameEngine();
@@ -85,7 +86,8 @@ public:
     void ResumeGameTime(uint32_t now);
     // The game window's Menu button: pauses the level and shows the game menu state.
     void WGame_BMenu_MouseUp();
-    void MarkWholeScreenDirty() { Frame.MarkWholeScreenDirty(); }
+    // Marks (0,0)-(800,600) in both redraw lists.
+    void MarkWholeScreenDirty();
 
     // --- what the main program asks ---
     bool CloseRequested() const { return closeRequested_; }
@@ -124,14 +126,15 @@ public:
     FrameStats Stats;
     GameTimePause GameTime;
     platform::CpuFeatures CpuFeatures;
-    ScreenFrame Frame;
     std::unique_ptr<TFileFolder> FileFolder;
+    // Made when the display exists, since its surfaces take the screen's pixel format.
+    std::unique_ptr<TSurfEngine> SurfEngine;
+    TRedrawList RedrawList;
 
 private:
     // FormCreate steps.
     void StartLog();
     void LogSystemInformation();
-    void CreateSurfaceEngine();
     void InitSound();
     void InstallAndOpenArchive();
     void InstallArchive(const std::string& installed);
@@ -150,6 +153,7 @@ private:
     void StartTitleMusic();
     void PrepareLoadingWindow();
     void LoadPictures();
+    std::vector<std::string> InterfacePictureNames() const;
     void LoadHighScoresAndRelayout();
     void LoadGameParams();
     void InitGameplayClocks(uint32_t now);

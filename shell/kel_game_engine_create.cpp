@@ -17,7 +17,6 @@ void TKelGameEngine::FormCreate() {
     StartLog();
     LogSystemInformation();
     try {
-        CreateSurfaceEngine();
         LoadOptions();
         InitSound();
         InstallAndOpenArchive();
@@ -49,9 +48,6 @@ void TKelGameEngine::LogSystemInformation() {
     WriteLog("   Total Memory: " + std::to_string(info.TotalMemoryBytes() >> 20) + " Mb");
     WriteLog("Form Create Method runed.");
 }
-
-// The surface engine is created here and set up for the screen in RunGame.
-void TKelGameEngine::CreateSurfaceEngine() {}
 
 // The sound library: starts output and sets the global volumes (sound layer).
 void TKelGameEngine::InitSound() {}
@@ -123,7 +119,7 @@ void TKelGameEngine::FormDestroy() {
 // Frees in the order the modules depend on each other: level, surfaces, display, archive,
 // effects, sounds.
 void TKelGameEngine::FreeEverything() {
-    Frame.Free();
+    SurfEngine.reset();
     services_.display.Release();
     FileFolder.reset();
     PauseSoundOutput();

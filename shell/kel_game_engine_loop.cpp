@@ -25,14 +25,14 @@ void TKelGameEngine::AppIdle(uint32_t now) {
         AdvanceDemoPlayback(now);
     }
     TickTimer(FrameTick);
-    if (!Frame.Exists()) {
+    if (!SurfEngine) {
         return;
     }
     DrawFrame();
     PresentFrame();
     PrevMouseX = MouseX;
     PrevMouseY = MouseY;
-    Frame.ClearRedrawLists();
+    RedrawList.Clear();
     TakeFrameSample(now);
     PrevFrameTick = FrameTick;
 }
@@ -132,14 +132,14 @@ void TKelGameEngine::StartPlayElementsSlideIn(uint32_t /*now*/) {}
 // The first scene's tutorial takes over (tutorial).
 void TKelGameEngine::StartTutorial() {}
 
-// Composes the frame: until the surface engine draws the windows, effects and board, the
-// image stays black. Counts the frame for the statistics.
+// Composes the frame into "MemorySurface" (the state's background, the board, the windows
+// and the effects, each drawn by its module) and counts it for the statistics.
 void TKelGameEngine::DrawFrame() { Stats.CountFrame(); }
 
 void TKelGameEngine::PresentFrame() {
     const bool withExtra = GameState == game_state::Playing || GameState == game_state::Paused;
     try {
-        Frame.Present(services_.display, withExtra);
+        RedrawList.PresentFrame(*SurfEngine, services_.display, !Options.FullScreen(), withExtra);
     } catch (const std::exception& e) {
         StopRequested = true;
         const std::string mode = Options.FullScreen() ? "on." : "off.";
@@ -159,12 +159,11 @@ void TKelGameEngine::TakeFrameSample(uint32_t now) {
 
 // Composes and presents a whole frame at once, outside the main loop's pass.
 void TKelGameEngine::DrawAndPresentFrame() {
-    if (!Frame.Exists() || !services_.display.IsOpen()) {
+    if (!SurfEngine || !services_.display.IsOpen()) {
         return;
     }
     DrawFrame();
     PresentFrame();
-    Frame.ClearRedrawLists();
 }
 
 }  // namespace gw

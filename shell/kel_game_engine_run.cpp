@@ -1,6 +1,7 @@
 #include "assets/file_folder.h"
 #include "core/kel_exception.h"
 #include "core/log.h"
+#include "gfx/picture_loader.h"
 #include "shell/kel_game_engine.h"
 
 namespace gw {
@@ -27,6 +28,7 @@ void TKelGameEngine::RunGame() {
         WriteLog("Init Direct Draw Ok...");
         InstallAppHandlers();
         InitSurfaceEngine();
+        WriteLog("Surface mode: " + SurfEngine->Format().Name());
         StartTitleMusic();
         PrepareLoadingWindow();
         LoadPictures();
@@ -78,8 +80,21 @@ bool TKelGameEngine::InitDisplayWithFallback() {
 // From here on, activation changes reach the game.
 void TKelGameEngine::InstallAppHandlers() { appHandlersInstalled_ = true; }
 
-// Until the surface engine composes frames, the engine shows its own black 800 x 600 image.
-void TKelGameEngine::InitSurfaceEngine() { Frame.Init(services_.display.Format()); }
+// The surface engine in the display's pixel format, with the four work buffers: the frame
+// being composed, the frame presented, the scratch of additive effects and the background.
+void TKelGameEngine::InitSurfaceEngine() {
+    const SurfPixelFormat format = SurfPixelFormat::FromPlatform(services_.display.Format());
+    if (SurfEngine) {
+        SurfEngine->ChangeFormat(format);
+    } else {
+        SurfEngine = std::make_unique<TSurfEngine>(format, kScreenWidth, kScreenHeight);
+    }
+    for (const char* name : {"MemorySurface", "MemoryBufer", "MemoryBuferAdd", "Background"}) {
+        if (SurfEngine->FindSurface(name) == nullptr) {
+            SurfEngine->AddEmptySurface(name, kScreenWidth, kScreenHeight);
+        }
+    }
+}
 
 // "vibe-bgm.mo3" (sound layer).
 void TKelGameEngine::StartTitleMusic() {}
@@ -87,8 +102,20 @@ void TKelGameEngine::StartTitleMusic() {}
 // The loading window "WGameLoading" and its progress bar (interface engine).
 void TKelGameEngine::PrepareLoadingWindow() {}
 
-// The program folder's pictures and the list "surfaces.dat" (surface engine).
-void TKelGameEngine::LoadPictures() {}
+// Loose pictures of the data folder, then the picture set of the archive: the names of
+// "surfaces.dat" and the pictures the interface uses.
+void TKelGameEngine::LoadPictures() {
+    TPictureLoader loader(*SurfEngine);
+    loader.LoadFolder(services_.paths.DataDir());
+    if (FileFolder) {
+        loader.LoadPictureSet(*FileFolder, InterfacePictureNames());
+    }
+    WriteLog("Pictures from Folder Load Ok...");
+    WriteLog("resource List Reinit Surfaces Ok...");
+}
+
+// The pictures named by the loaded interface windows (interface engine).
+std::vector<std::string> TKelGameEngine::InterfacePictureNames() const { return {}; }
 
 // "HighScores.dat" (players), then the windows laid out for the language (interface).
 void TKelGameEngine::LoadHighScoresAndRelayout() {}
