@@ -65,7 +65,7 @@ std::vector<TKelLabelLine> WrapCaption(const std::u16string& text, const IKelFon
         size_t end = i;
         if (i < n) {
             if (text[i] == u' ') {
-                end = i;
+                end = i;  // the line fits up to the space that does not
             } else if (lastSpace != std::u16string::npos) {
                 end = lastSpace;
             } else if (i == start) {
@@ -74,6 +74,10 @@ std::vector<TKelLabelLine> WrapCaption(const std::u16string& text, const IKelFon
             i = end;
             while (i < n && text[i] == u' ') {
                 ++i;
+            }
+            // The spaces at the break belong to neither line.
+            while (end > start && text[end - 1] == u' ') {
+                --end;
             }
         }
         lines.push_back(MakeLine(font, text.substr(start, end - start), lineIndent != 0));

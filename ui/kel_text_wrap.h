@@ -14,7 +14,7 @@ std::u16string PrepareCaption(const std::u16string& caption);
 
 // Cuts a prepared caption greedily into lines no wider than `areaWidth` less the indentation of
 // each line (`indent(lineIndex)`, 0 for none); breaks at the last space, or inside a word that
-// alone is too wide. Every line holds at least one character, so the cutting always ends.
+// alone is too wide. Every line moves on by at least one character, so the cutting always ends.
 // Fills Text, Width, Spaces and Indented of each line.
 std::vector<TKelLabelLine> WrapCaption(const std::u16string& text, const IKelFont& font, int areaWidth,
                                        const std::function<int(int)>& indent);
