@@ -105,11 +105,35 @@ TEST_F(GwzxcTest, EntryNamesThatWouldLeaveTheFolderNeedAnOutputName) {
     EXPECT_EQ(Read(File("safe")), "e");
 }
 
+TEST_F(GwzxcTest, SplitAndInstallPrintProgressAndConvert) {
+    Write("a.txt", "A");
+    Write("b._aim", "<AutoImage name=\"b\" width=\"2\" height=\"2\">");
+    ASSERT_EQ(Call({"create", File("game.zxc"), File("a.txt"), File("b._aim")}), 0);
+    ASSERT_EQ(Call({"install", File("game.zxc"), File("temp/game.zxc")}), 0) << err_.str();
+    EXPECT_EQ(out_.str(), "Done: 0% ( a.txt)\nDone: 100% ( b._aim)\nDone: 100% ( b.aim)\n");
+    ASSERT_EQ(Call({"list", File("temp/game.zxc")}), 0);
+    EXPECT_EQ(out_.str().rfind("a.txt\t1\t0\nb.aim\t", 0), 0u);
+    EXPECT_NE(out_.str().find("\nb.pNg\t"), std::string::npos);
+
+    ASSERT_EQ(Call({"install", File("game.zxc"), File("temp/game.zxc")}), 0);
+    EXPECT_EQ(out_.str(), File("temp/game.zxc") + " already exists; nothing to install\n");
+
+    ASSERT_EQ(Call({"split", File("temp/game.zxc"), File("compact.zxc")}), 0) << err_.str();
+    ASSERT_EQ(Call({"list", File("compact.zxc")}), 0);
+    EXPECT_EQ(out_.str(), "a.txt\t1\t0\nb._aim\t" + std::to_string(Read(File("b._aim")).size()) + "\t1\n");
+
+    EXPECT_EQ(Call({"split", File("none.zxc"), File("x.zxc")}), 1);
+    EXPECT_EQ(err_.str(), "Can not find file " + File("none.zxc") + "!\n");
+    EXPECT_EQ(Call({"install", File("none.zxc"), File("x.zxc")}), 1);
+    EXPECT_EQ(err_.str(), "Can not find file " + File("none.zxc") + "!\n");
+}
+
 TEST_F(GwzxcTest, UsageMistakesExitOneWithUsage) {
     const std::vector<std::vector<std::string>> cases = {
         {}, {"frobnicate"}, {"list"}, {"list", "a", "b"}, {"extract", "a"},
         {"create", "a"}, {"create", "--tag"}, {"create", "--tag", "70000", "a", "b"},
-        {"add", "--tag", "x", "a", "b"},
+        {"add", "--tag", "x", "a", "b"}, {"install", "a"}, {"split", "a", "b", "c"},
+        {"install", "a\"b", "c"},
     };
     for (const auto& args : cases) {
         EXPECT_EQ(Call(args), 1);
