@@ -96,6 +96,12 @@ void Blend16Row(uint16_t* dst, const uint16_t* src, const uint8_t* alpha, int co
 template <class V>
 void Add32Row(uint8_t* dst, const uint8_t* src, int count) {
     int i = 0;
+    for (; i + 2 * V::kPixels32 <= count; i += 2 * V::kPixels32) {
+        const auto first = V::AddSatU8(V::Load(dst + i * 4), V::Load(src + i * 4));
+        const auto second = V::AddSatU8(V::Load(dst + (i + V::kPixels32) * 4), V::Load(src + (i + V::kPixels32) * 4));
+        V::Store(dst + i * 4, first);
+        V::Store(dst + (i + V::kPixels32) * 4, second);
+    }
     for (; i + V::kPixels32 <= count; i += V::kPixels32) {
         V::Store(dst + i * 4, V::AddSatU8(V::Load(dst + i * 4), V::Load(src + i * 4)));
     }

@@ -192,6 +192,11 @@ void TSurfEngine::AddSurfaces(const std::string& target, const std::string& adde
     Rect area = Intersect(rect, clip && format_.Is32() ? *clip : screen);
     area = Intersect(area, Rect{0, 0, std::min(dst->Width, src->Width), std::min(dst->Height, src->Height)});
     if (IsEmpty(area)) return;
+    const int bytes = format_.BytesPerPixel();
+    if (area.left == 0 && area.Width() * bytes == dst->Pitch && dst->Pitch == src->Pitch) {
+        // Whole rows of gap-free buffers: one long run instead of a call per row.
+        area = Rect{0, area.top, area.Width() * area.Height(), area.top + 1};
+    }
     for (int y = area.top; y < area.bottom; ++y) {
         if (format_.Is32()) {
             kernels_->add32(dst->Row(y) + area.left * 4, src->Row(y) + area.left * 4, area.Width());

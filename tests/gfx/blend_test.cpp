@@ -247,6 +247,11 @@ TEST(SurfEngineBlend, AddSurfacesSaturatesEachChannel) {
     EXPECT_EQ(GetPixel(engine, "target", 1, 0), Bgrx(150, 200, 255, 255));
     EXPECT_EQ(GetPixel(engine, "target", 0, 0), Bgrx(50, 100, 200, 250)) << "outside the clip rect";
     EXPECT_EQ(GetPixel(engine, "target", 1, 1), Bgrx(50, 100, 200, 250)) << "outside the clip rect";
+    // Whole rows of both buffers, every pixel summed once.
+    engine.AddSurfaces("target", "addend", Rect{0, 0, 8, 2});
+    EXPECT_EQ(GetPixel(engine, "target", 0, 0), Bgrx(150, 200, 255, 255));
+    EXPECT_EQ(GetPixel(engine, "target", 7, 1), Bgrx(150, 200, 255, 255));
+    EXPECT_EQ(GetPixel(engine, "target", 1, 0), Bgrx(250, 255, 255, 255));
     engine.AddSurfaces("target", "addend", Rect{5, 5, 5, 9});
     engine.AddSurfaces("target", "missing", Rect{0, 0, 8, 2});
 
