@@ -29,6 +29,13 @@ bool RecordingAudio::OpenOutput(int frequency, std::string& error) {
     return true;
 }
 
+void RecordingAudio::Trace(const std::string& call) {
+    if (calls_.size() >= kMaxCalls) {
+        calls_.erase(calls_.begin(), calls_.begin() + kMaxCalls / 2);
+    }
+    calls_.push_back(call);
+}
+
 void RecordingAudio::Submit(AudioCommand command) { mixer_->Apply(command); }
 
 }  // namespace platform

@@ -19,7 +19,10 @@ public:
     // Makes the next Init fail as a machine without a sound device does.
     void SimulateMissingDevice() { missingDevice_ = true; }
 
-    // Every call so far, in order, as "Name arg1 arg2 ...".
+    // A long headless run keeps only the most recent calls.
+    static constexpr size_t kMaxCalls = 100000;
+
+    // Every call so far (up to kMaxCalls), in order, as "Name arg1 arg2 ...".
     const std::vector<std::string>& Calls() const { return calls_; }
     void ClearCalls() { calls_.clear(); }
     // The calls whose names start with `prefix`.
@@ -36,7 +39,7 @@ protected:
     bool OpenOutput(int frequency, std::string& error) override;
     void SetOutputRunning(bool running) override { running_ = running; }
     void Submit(AudioCommand command) override;
-    void Trace(const std::string& call) override { calls_.push_back(call); }
+    void Trace(const std::string& call) override;
     bool KeepsUndecodable() const override { return true; }
 
 private:

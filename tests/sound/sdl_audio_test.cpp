@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <vector>
 
 #include "audio_fixtures.h"
 
@@ -38,6 +44,51 @@ TEST_F(SdlAudioTest, RunsOnTheSilentDriverThroughLoadPlayAndFree) {
     EXPECT_FALSE(audio.PlaySample(sample, 100));
     EXPECT_FALSE(audio.PlayMusic(sample, 0));
     EXPECT_TRUE(audio.Stop());
+}
+
+// SDL's "disk" driver writes what the device would play to a file, in the device's own
+// format (stereo floats here): the whole path from a call through the hand-over to the mixer
+// on SDL's audio thread, heard at the end.
+TEST_F(SdlAudioTest, WhatIsPlayedReachesTheDevice) {
+    const auto file = std::filesystem::temp_directory_path() / "gw_sdl_audio_disk.raw";
+    std::filesystem::remove(file);
+    UseDriver("disk");
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "0", 1);
+    constexpr uintmax_t kBytesPerFrame = 2 * sizeof(float);
+    uintmax_t started = 0;
+    {
+        platform::SdlAudio audio;
+        ASSERT_TRUE(audio.Init(44100)) << audio.LastError();
+        const auto tone = test::EncodeVorbisTone(440, 1.0, 44100, 2, 0.5f);
+        const platform::AudioHandle sample = audio.LoadSample(tone, 5);
+        ASSERT_NE(sample, 0u);
+        audio.PlaySample(sample, 100);
+        // A paused SDL device keeps writing silence; the tone starts after this point.
+        started = std::filesystem::file_size(file);
+        audio.Start();
+        // Waits for half a second of output; the limit is only a safety net.
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::filesystem::file_size(file) < started + 22050 * kBytesPerFrame &&
+               std::chrono::steady_clock::now() < limit) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        audio.Pause();
+    }
+    unsetenv("SDL_DISKAUDIOFILE");
+    unsetenv("SDL_DISKAUDIODELAY");
+    std::ifstream in(file, std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(started));
+    std::vector<float> out(22050 * 2);
+    in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size() * 4));
+    ASSERT_TRUE(in) << "the device wrote too little";
+    // The loudest 1024-frame block holds the tone at its own level.
+    double loudest = 0;
+    for (size_t first = 0; first + 2048 <= out.size(); first += 2048) {
+        loudest = std::max(loudest, test::Rms(out, first, 2, 1024));
+    }
+    EXPECT_NEAR(loudest, 0.35, 0.05);
+    std::filesystem::remove(file);
 }
 
 TEST_F(SdlAudioTest, WithoutADeviceEveryCallFailsQuietly) {
