@@ -1,0 +1,140 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/board_model.h"
+
+namespace gw {
+
+enum GameStateValue : int {
+    kPlaying = 1,
+    kLevelWon = 2,
+    kLevelMap = 3,
+    kPaused = 4,
+    kTitle = 5,
+    kLevelIntro = 11,
+    kLayerFall = 12,
+    kSceneFinish = 13,
+    kElementsEnter = 14,
+};
+
+enum GameMode : int { kGameModeNoLose = 1, kGameModeNormal = 2 };
+
+struct PictureMapEntry {
+    std::string picture;
+    int dx = 0;
+    int dy = 0;
+};
+
+struct LevelEffectSpec {
+    std::string file;
+    std::string name;
+    int x = 0;
+    int y = 0;
+    bool visible = true;
+    bool scrollable = true;
+    int period = 0;
+};
+
+// A click rectangle; right and bottom are exclusive.
+struct ClickRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+};
+
+// What a level file sets. NewFishkaPeriod and the music stay from the previous level when a
+// level does not name them.
+struct LevelSettings {
+    int newFishkaPeriod = 0;
+    int dropSectionRegeneration = 3000;
+    std::string backPicture;
+    int backOffset = 0;
+    int catX = 0;
+    int catY = 0;
+    std::vector<PictureMapEntry> pictureMap;
+    std::string music;
+    // One weight per piece type, then the star and the bomb; ten times the file's value.
+    std::vector<int> fishkaWeights;
+    std::vector<int> colorWeights;  // Normal, Yellow, Green
+    std::vector<int> bonusWeights;  // Flake, Sun, Water, Boom
+    double fishkaWithBonus = 0;
+    double questFishkaProb = 0;
+    std::vector<LevelEffectSpec> effects;
+    std::vector<std::string> pictures;  // every picture the level needs
+};
+
+struct DropSection {
+    bool closed = false;
+    int64_t reopenTime = 0;
+    int64_t acceleratedUntil = 0;
+};
+
+// The timers of the gameplay clock; -1 means not set.
+struct GameTimers {
+    int64_t nextNewPiece = 0;
+    int64_t generationBlockedUntil = -1;
+    int64_t nextBonusCheck = 0;
+    int64_t lastAction = 0;
+    int64_t nextAlarm = 0;
+    int64_t recolourTime = -1;
+    int64_t backgroundRedraw = -1;
+    int64_t screenRefresh = -1;
+    int64_t nextFallStep = 0;
+    int64_t settleTime = -1;
+    int64_t nextRevealStep = 0;
+    int64_t introEnd = 0;
+    int64_t nextSceneStep = 0;
+    int64_t levelStart = 0;
+};
+
+// All gameplay state of the running game. The shell wires it; the board view reads it to draw.
+struct GameSession {
+    int gameState = kTitle;
+    int gameMode = kGameModeNormal;
+    int sceneNumber = 1;
+    int levelNumber = 0;
+    std::vector<std::string> sceneLevels;
+    int completedLevels = 0;
+
+    LevelSettings settings;
+    std::vector<Fishka> pieces;
+    std::vector<Layer> layers;
+    std::vector<int> steck;  // piece number or -1 per slot
+    int hand = -1;
+    int mouseX = 0;
+    int mouseY = 0;
+    int lastConflictBorder = -1;
+
+    int32_t totalScore = 0;
+    int32_t levelScore = 0;
+    int32_t savedTotalScore = 0;
+    int32_t savedLevelScore = 0;
+
+    DropSection dropSection;
+    GameTimers timers;
+    bool helpWanted = false;  // the next piece must help finish a layer
+    bool queueHold = false;   // a tutorial hint is up: no new pieces, no throwing
+    int tutorialStep = 1;
+    bool firstFullQueueWarned = false;  // once per run of the program, in scene 1
+
+    int viewOffset = 0;
+    int scrollDirection = 1;
+    int activatedLayer = -1;
+    int fallingLayer = -1;
+    int revealCounter = -1;
+    int catMind = -1;
+    int64_t catMindTime = -1;
+    bool levelFinished = false;
+    bool alarmOn = false;
+    ClickRect catBodyRect;
+    ClickRect catBubbleRect;
+
+    bool InCatRect(int x, int y) const { return catBodyRect.Contains(x, y) || catBubbleRect.Contains(x, y); }
+};
+
+}  // namespace gw

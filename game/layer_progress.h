@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/game_context.h"
+
+namespace gw {
+
+// After each placement: a fully covered active layer completes, starts to fall, and the first
+// higher layer whose supports are all complete becomes active.
+void CheckLevelComplete(GameContext& ctx);
+
+// False when a frag of layer m is also a frag of a lower layer that is not complete.
+bool AllFragsUnderLayerComplete(const GameSession& s, int m);
+
+}  // namespace gw

@@ -1,0 +1,285 @@
+#include "game/level_loader.h"
+
+#include <algorithm>
+
+#include "assets/file_folder.h"
+#include "core/kel_parser.h"
+#include "core/xml_text.h"
+#include "game/level_reset.h"
+#include "game/level_sections.h"
+#include "game/xml_values.h"
+
+namespace gw {
+
+namespace {
+
+const EffectClip kBoardClip{5, 30, 794, 595};
+
+void ReadRootAttributes(GameContext& ctx, const TKelXMLTag& root, int64_t now) {
+    LevelSettings& set = ctx.s.settings;
+    if (const auto period = Attr(root, "NewFishkaPeriod")) {
+        set.newFishkaPeriod = IntOrZero(*period);
+        ctx.s.timers.nextNewPiece = now + set.newFishkaPeriod;
+    }
+    set.dropSectionRegeneration = Attr(root, "DropSectionRegeneration") ? AttrIntOrZero(root, "DropSectionRegeneration") : 3000;
+}
+
+void ReadBackAndCat(GameContext& ctx, const TKelXMLTag& root) {
+    LevelSettings& set = ctx.s.settings;
+    if (const TKelXMLTag* back = root.TagByName("BackPicture")) {
+        set.backPicture = Trim(back->Text);
+        set.backOffset = AttrIntOrZero(*back, "x");
+        set.pictures.push_back(set.backPicture);
+    }
+    if (const TKelXMLTag* cat = root.TagByName("CatPoint")) {
+        set.catX = AttrIntOrZero(*cat, "x");
+        set.catY = AttrIntOrZero(*cat, "y");
+    }
+}
+
+void ReadPictureMap(LevelSettings& set, const TKelXMLTag& map) {
+    for (int i = 0; i < map.TagCount(); ++i) {
+        const TKelXMLTag& tag = *map.GetTag(i);
+        if (tag.Name != "Picture") {
+            continue;
+        }
+        PictureMapEntry e{Trim(tag.Text), AttrStrictInt(tag, "dx", 0), AttrStrictInt(tag, "dy", 0)};
+        set.pictures.push_back(e.picture);
+        set.pictureMap.push_back(std::move(e));
+    }
+}
+
+void ReadFishkaWeights(GameContext& ctx, const TKelXMLTag& weights) {
+    std::vector<int>& w = ctx.s.settings.fishkaWeights;
+    const int types = ctx.geo.TypeCount();
+    for (int i = 0; i < weights.TagCount(); ++i) {
+        const TKelXMLTag& tag = *weights.GetTag(i);
+        if (tag.Name != "Fish") {
+            continue;
+        }
+        const std::string name = Attr(tag, "Name").value_or("");
+        const int weight = StrictInt(Attr(tag, "Weight").value_or("")) * 10;
+        const int index = name == "Star" ? types : name == "Bomb" ? types + 1 : ctx.geo.FishkaTypeByName(name);
+        if (index >= 0) {
+            w[static_cast<std::size_t>(index)] = weight;
+        }
+    }
+}
+
+void ReadProbabilities(GameContext& ctx, const TKelXMLTag& prob) {
+    LevelSettings& set = ctx.s.settings;
+    if (const TKelXMLTag* t = prob.TagByName("FishkaWithBonus")) {
+        set.fishkaWithBonus = StrToFloatZero(t->Text);
+    }
+    if (const TKelXMLTag* t = prob.TagByName("QuestFishkaProb")) {
+        set.questFishkaProb = StrToFloatZero(t->Text);
+    }
+    if (ctx.s.levelNumber == 0) {
+        set.questFishkaProb = -1;
+    }
+    const TKelXMLTag* colors = prob.TagByName("ColorWeights");
+    set.colorWeights = {1, 0, 0};
+    if (colors) {
+        set.colorWeights = {AttrStrictInt(*colors, "Normal", 1), AttrStrictInt(*colors, "Yellow", 0),
+                            AttrStrictInt(*colors, "Green", 0)};
+    }
+    set.bonusWeights = {0, 0, 0, 0};
+    if (const TKelXMLTag* bonus = prob.TagByName("BonusWeights")) {
+        set.bonusWeights = {AttrStrictInt(*bonus, "Flake", 0), AttrStrictInt(*bonus, "Sun", 0),
+                            AttrStrictInt(*bonus, "Water", 0), AttrStrictInt(*bonus, "Boom", 0)};
+    }
+}
+
+LevelEffectSpec ReadEffectTag(const TKelXMLTag& tag) {
+    LevelEffectSpec e;
+    e.visible = Attr(tag, "Visible") ? StrictBool(*Attr(tag, "Visible")) : true;
+    e.scrollable = Attr(tag, "Scrollable") ? StrictBool(*Attr(tag, "Scrollable")) : true;
+    e.period = AttrIntOrZero(tag, "Period");
+    e.file = RequiredAttr(tag, "Filename");
+    e.x = IntOrZero(RequiredAttr(tag, "x"));
+    e.y = IntOrZero(RequiredAttr(tag, "y"));
+    e.name = RequiredAttr(tag, "Name");
+    return e;
+}
+
+std::vector<std::string> StartLevelEffect(GameContext& ctx, const LevelEffectSpec& spec) {
+    EffectRequest r;
+    r.name = spec.name;
+    r.file = spec.file;
+    r.x = spec.x;
+    r.y = spec.y;
+    r.clip = kBoardClip;
+    r.lowerList = true;
+    r.active = spec.visible;
+    r.scrollWithMap = spec.scrollable;
+    r.repeatPause = spec.period;
+    return ctx.host.StartEffect(r);
+}
+
+void ReadLevelEffects(GameContext& ctx, const TKelXMLTag& effects, const std::string& fileName, int64_t now) {
+    LevelSettings& set = ctx.s.settings;
+    const std::vector<std::string> pictures = StartLevelEffects(ctx, effects, fileName);
+    set.pictures.insert(set.pictures.end(), pictures.begin(), pictures.end());
+    for (int i = 0; i < effects.TagCount(); ++i) {
+        const TKelXMLTag& tag = *effects.GetTag(i);
+        if (tag.Name == "SoundEffect") {
+            ctx.host.AddTimedSound(Attr(tag, "Name").value_or(""), now, AttrIntOrZero(tag, "Period"),
+                                   AttrIntOrZero(tag, "WorkPeriod"), AttrIntOrZero(tag, "PausePeriod"));
+        }
+    }
+}
+
+void ReadLevelDocument(GameContext& ctx, const TKelXMLTag& root, const std::string& fileName, int64_t now) {
+    ReadRootAttributes(ctx, root, now);
+    ReadBackAndCat(ctx, root);
+    GuardSection("PictureMap tag error!", [&] {
+        if (const TKelXMLTag* map = root.TagByName("PictureMap")) {
+            ReadPictureMap(ctx.s.settings, *map);
+        }
+    });
+    if (const auto music = Attr(root, "PlayMusic")) {
+        ctx.s.settings.music = *music;
+    }
+    GuardSection("FishkaWeights tag error!", [&] {
+        if (const TKelXMLTag* weights = root.TagByName("FishkaWeights")) {
+            ReadFishkaWeights(ctx, *weights);
+        }
+    });
+    GuardSection("Probabilities tag error!", [&] {
+        if (const TKelXMLTag* prob = root.TagByName("Probabilities")) {
+            ReadProbabilities(ctx, *prob);
+        }
+    });
+    if (const TKelXMLTag* effects = root.TagByName("LevelEffects")) {
+        GuardSection("LevelEffects tag error!", [&] { ReadLevelEffects(ctx, *effects, fileName, now); });
+    }
+    if (const TKelXMLTag* layers = root.TagByName("Layers")) {
+        ReadLayers(ctx, *layers, fileName);
+    }
+}
+
+bool EndsWithPng(const std::string& name) {
+    if (name.size() < 3) {
+        return false;
+    }
+    std::string tail = name.substr(name.size() - 3);
+    std::transform(tail.begin(), tail.end(), tail.begin(), [](char c) { return static_cast<char>(c | 0x20); });
+    return tail == "png";
+}
+
+// Loads what the new level needs and frees what only the previous level needed.
+void SwapPictures(GameContext& ctx, std::vector<std::string> previous) {
+    const std::vector<std::string>& pictures = ctx.s.settings.pictures;
+    const std::size_t count = pictures.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string& name = pictures[i];
+        std::erase(previous, name);
+        if (!ctx.host.HasPicture(name)) {
+            ctx.host.LoadPicture(name, EndsWithPng(name));
+        }
+        // A level with one picture would divide by zero here; it simply shows a full bar.
+        const std::size_t position = count > 1 ? i * 100 / (count - 1) : 100;
+        ctx.host.SetProperty("WLoadLevel_PBLoadLevel", "Position", std::to_string(position));
+    }
+    for (const std::string& name : previous) {
+        if (!ctx.host.IsResidentPicture(name)) {
+            ctx.host.FreePicture(name);
+        }
+    }
+}
+
+void PlaceCat(GameSession& s) {
+    const int cx = s.settings.catX - s.settings.backOffset;
+    const int cy = s.settings.catY;
+    s.catBodyRect = ClickRect{cx - 50, cy - 50, cx + 50, cy + 100};
+    s.catBubbleRect = ClickRect{cx + 20, cy - 100, cx + 105, cy - 10};
+}
+
+void FinishLevelLoad(GameContext& ctx, std::vector<std::string> previousPictures, int64_t now) {
+    SwapPictures(ctx, std::move(previousPictures));
+    ctx.hooks.LoadCatSurfaces();
+    for (int li = 0; li < static_cast<int>(ctx.s.layers.size()); ++li) {
+        ctx.hooks.RecomputeLights(li);
+    }
+    ctx.host.PlayMusic(ctx.s.settings.music, 1000, 1000, 0);
+    ctx.hooks.ReopenArchive();
+    PlaceCat(ctx.s);
+    ctx.s.timers.lastAction = now + 2000;
+}
+
+}  // namespace
+
+std::vector<std::string> StartLevelEffects(GameContext& ctx, const TKelXMLTag& effects, const std::string& fileName) {
+    std::vector<std::string> pictures;
+    for (int i = 0; i < effects.TagCount(); ++i) {
+        const TKelXMLTag& tag = *effects.GetTag(i);
+        if (tag.Name != "Effect") {
+            continue;
+        }
+        GuardSection("Error in LevelEffects tag in " + fileName, [&] {
+            const LevelEffectSpec spec = ReadEffectTag(tag);
+            const auto used = StartLevelEffect(ctx, spec);
+            pictures.insert(pictures.end(), used.begin(), used.end());
+            ctx.s.settings.effects.push_back(spec);
+        });
+    }
+    return pictures;
+}
+
+bool LoadLevelText(GameContext& ctx, const std::string& fileName, const std::optional<std::string>& text,
+                   int64_t now) {
+    if (!text) {
+        return true;
+    }
+    TKelParser doc;
+    doc.LoadFromText(*text);
+    const TKelXMLTag* root = doc.GetTag(0);
+    if (root == nullptr) {
+        throw KelException(fileName + "XML file does not has tags!");
+    }
+    std::vector<std::string> previousPictures = std::move(ctx.s.settings.pictures);
+    ClearLevel(ctx, now);
+    ctx.s.settings.pictures.clear();
+    if (root->Name == "Tidecraft_Level") {
+        try {
+            ReadLevelDocument(ctx, *root, fileName, now);
+        } catch (...) {
+            // Never leave a half-read board behind: the caller reports the error on an empty level.
+            ClearLevel(ctx, now);
+            ctx.s.settings.pictures = std::move(previousPictures);
+            throw;
+        }
+    }
+    FinishLevelLoad(ctx, std::move(previousPictures), now);
+    return true;
+}
+
+bool LoadLevel(GameContext& ctx, TFileFolder& folder, const std::string& fileName, int64_t now) {
+    std::optional<std::string> text;
+    if (folder.IndexOf(fileName) >= 0) {
+        text = std::string(FindFileInFolder(folder, fileName).Text());
+    }
+    return LoadLevelText(ctx, fileName, text, now);
+}
+
+std::vector<std::string> ReadSceneText(const std::string& text) {
+    TKelParser doc;
+    doc.LoadFromText(text);
+    std::vector<std::string> levels;
+    const TKelXMLTag* root = doc.GetTag(0);
+    const TKelXMLTag* list = root != nullptr && root->Name == "Tidecraft_Scene" ? root->TagByName("Levels") : nullptr;
+    for (int i = 0; list != nullptr && i < list->TagCount(); ++i) {
+        const TKelXMLTag& tag = *list->GetTag(i);
+        if (tag.Name == "Level") {
+            levels.push_back(Attr(tag, "Name").value_or(""));
+        }
+    }
+    return levels;
+}
+
+void LoadScene(GameSession& s, TFileFolder& folder, int sceneNumber) {
+    const std::string name = "Scene" + std::to_string(sceneNumber) + ".xml";
+    s.sceneLevels = ReadSceneText(std::string(FindFileInFolder(folder, name).Text()));
+}
+
+}  // namespace gw

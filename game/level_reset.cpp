@@ -1,0 +1,38 @@
+#include "game/level_reset.h"
+
+namespace gw {
+
+void ClearLevel(GameContext& ctx, int64_t now) {
+    GameSession& s = ctx.s;
+    s.pieces.clear();
+    s.steck.clear();
+    s.hand = -1;
+    s.lastConflictBorder = -1;
+    s.dropSection = DropSection{};
+    ctx.host.ClearLevelEffects();
+    ctx.host.ClearTimedSounds();
+    s.queueHold = false;
+    s.settings.backPicture.clear();
+    s.settings.backOffset = 0;
+    s.settings.pictureMap.clear();
+    s.settings.effects.clear();
+    s.layers.clear();
+    ctx.hooks.ClearBonuses();
+    s.settings.fishkaWeights.assign(static_cast<std::size_t>(ctx.geo.TypeCount() + 2), 0);
+    s.settings.colorWeights.clear();
+    s.settings.bonusWeights.clear();
+    s.scrollDirection = 1;
+    s.activatedLayer = -1;
+    s.fallingLayer = -1;
+    s.revealCounter = -1;
+    s.catMind = -1;
+    s.catMindTime = -1;
+    s.timers.settleTime = -1;
+    s.levelFinished = false;
+    s.timers.generationBlockedUntil = -1;
+    s.timers.recolourTime = -1;
+    s.alarmOn = false;
+    s.timers.levelStart = now;
+}
+
+}  // namespace gw

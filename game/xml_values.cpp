@@ -1,0 +1,72 @@
+#include "game/xml_values.h"
+
+#include <charconv>
+
+#include "core/kel_exception.h"
+#include "core/xml_text.h"
+
+namespace gw {
+
+std::optional<int> ParseInt(std::string_view text) {
+    const std::string t = Trim(text);
+    std::string_view digits = t;
+    if (!digits.empty() && digits.front() == '+') {
+        digits.remove_prefix(1);
+    }
+    int value = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+int IntOrZero(std::string_view text) { return ParseInt(text).value_or(0); }
+
+int StrictInt(std::string_view text) {
+    if (auto v = ParseInt(text)) {
+        return *v;
+    }
+    throw KelException("'" + std::string(text) + "' is not a valid integer value");
+}
+
+bool StrictBool(std::string_view text) {
+    const std::string t = Trim(text);
+    std::string lower;
+    for (const char c : t) {
+        lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+    if (lower == "true") {
+        return true;
+    }
+    if (lower == "false") {
+        return false;
+    }
+    if (auto v = ParseInt(t)) {
+        return *v != 0;
+    }
+    throw KelException("'" + std::string(text) + "' is not a valid boolean value");
+}
+
+std::optional<std::string> Attr(const TKelXMLTag& tag, std::string_view name) {
+    if (const TKelParserAttribute* a = tag.AttributeByName(name)) {
+        return a->Value;
+    }
+    return std::nullopt;
+}
+
+int AttrIntOrZero(const TKelXMLTag& tag, std::string_view name) { return IntOrZero(Attr(tag, name).value_or("")); }
+
+int AttrStrictInt(const TKelXMLTag& tag, std::string_view name, int fallback) {
+    const auto value = Attr(tag, name);
+    return value ? StrictInt(*value) : fallback;
+}
+
+std::string RequiredAttr(const TKelXMLTag& tag, std::string_view name) {
+    if (auto value = Attr(tag, name)) {
+        return *value;
+    }
+    throw KelException("Attribute " + std::string(name) + " is missing in tag " + tag.Name + "!");
+}
+
+}  // namespace gw
