@@ -94,7 +94,7 @@ void CheckPictureLists(const ContentIndex& content, CheckProblems& problems) {
       problems.Add(file, "lists the missing picture \"" + name + "\"");
     }
   }
-  for (const char* name : kBoardPictures) {
+  for (const std::string& name : BoardPictureNames()) {
     if (!content.HasPicture(name)) {
       problems.Add(name, "the board draws this picture, but it is missing");
     }
@@ -105,6 +105,11 @@ void CheckPictureLists(const ContentIndex& content, CheckProblems& problems) {
 }
 
 }  // namespace
+
+const std::vector<std::string>& BoardPictureNames() {
+  static const std::vector<std::string> names(std::begin(kBoardPictures), std::end(kBoardPictures));
+  return names;
+}
 
 CheckProblems CheckContent(const ContentIndex& content) {
   CheckProblems problems;

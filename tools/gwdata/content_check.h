@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "tools/gwdata/check_problems.h"
 #include "tools/gwdata/content_index.h"
 
@@ -10,5 +13,8 @@ namespace gwdata {
 // types, weights, layers that stand on lower layers and can all be reached), what the tutorial
 // of scene 1 needs, the map path, "surfaces.dat" and the pictures the board draws.
 CheckProblems CheckContent(const ContentIndex& content);
+
+// The pictures the board draws by fixed names; the check requires every one.
+const std::vector<std::string>& BoardPictureNames();
 
 }  // namespace gwdata

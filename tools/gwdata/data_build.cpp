@@ -125,12 +125,19 @@ void AddContentFiles(const std::filesystem::path& contentDir, DataSet& data) {
 }
 
 DataSet BuildDataSet(const std::filesystem::path& contentDir) {
+  // The content files first: a clash among them is found before the pictures are drawn.
+  DataSet content;
+  AddContentFiles(contentDir, content);
+  CheckUnique(content.archive, "archive", gw::TFileFolder::kMaxNameLength);
+  CheckUnique(content.loose, "data folder", 255);
   const std::vector<ScenePlan> scenes = AllScenePlans();
   DataSet data;
   data.archive = GeneratedEntries(scenes, DrawAllPictures(scenes.front()));
-  AddContentFiles(contentDir, data);
+  for (DataEntry& entry : content.archive) {
+    data.archive.push_back(std::move(entry));
+  }
+  data.loose = std::move(content.loose);
   CheckUnique(data.archive, "archive", gw::TFileFolder::kMaxNameLength);
-  CheckUnique(data.loose, "data folder", 255);
   return data;
 }
 
