@@ -54,8 +54,9 @@ public:
     virtual void PlaySound(const std::string& name) = 0;
     // Called after each window has been drawn.
     virtual void PostFormDraw(const std::string& formName) = 0;
-    // Draws the part `sourceRect` of a picture at (x, y) with an opacity, without blending modes.
-    virtual void LowExtDraw(const std::string& picture, const TKelRect& sourceRect, int x, int y, uint8_t alpha) = 0;
+    // Draws the part `sourceRect` of a picture at (x, y) in a colour with an opacity (one glyph).
+    virtual void LowExtDraw(const std::string& picture, const TKelRect& sourceRect, int x, int y, int32_t color,
+                            uint8_t alpha) = 0;
 };
 
 }  // namespace gw

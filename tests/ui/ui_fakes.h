@@ -44,7 +44,7 @@ public:
     }
     void PlaySound(const std::string& name) override { calls.push_back("Sound " + name); }
     void PostFormDraw(const std::string& formName) override { calls.push_back("Post " + formName); }
-    void LowExtDraw(const std::string& picture, const TKelRect&, int, int, uint8_t) override {
+    void LowExtDraw(const std::string& picture, const TKelRect&, int, int, int32_t, uint8_t) override {
         calls.push_back("LowExt " + picture);
     }
 

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "gfx/graphic_host.h"
+#include "ui/kel_graphic.h"
+
+namespace gw {
+
+// The game form's IKelGraphic over the surface engine's drawing host: pictures, glyph batches
+// and rectangles go to the back buffer; sounds and the notice after each window go to the
+// game through the two callbacks.
+class TKelSurfGraphic : public IKelGraphic {
+public:
+    explicit TKelSurfGraphic(TGraphicHost& host) : host_(host) {}
+
+    std::function<void(const std::string&)> OnPlaySound;
+    std::function<void(const std::string&)> OnPostFormDraw;
+
+    void Draw(const std::string& picture, const std::string& bumpMap, TKelBlendingMode mode, int x, int y,
+              uint8_t alpha, const TKelRect* sourceRect) override;
+    void DrawBumpMap(const std::string& picture, const std::string& bumpMap, int x, int y) override;
+    void DrawRect(const TKelRect& rect, int32_t color, uint8_t alpha) override;
+    void ExtDraw(const std::string& picture, std::span<const TKelGlyphDraw> glyphs) override;
+    void DrawColoredAlpha(const std::string& picture, int x, int y, int32_t color, uint8_t alpha) override;
+    void GetPictureSize(int& width, int& height, const std::string& picture) override;
+    void GetScreenSize(int& width, int& height) override;
+    void PlaySound(const std::string& name) override;
+    void PostFormDraw(const std::string& formName) override;
+    void LowExtDraw(const std::string& picture, const TKelRect& sourceRect, int x, int y, int32_t color,
+                    uint8_t alpha) override;
+
+private:
+    TGraphicHost& host_;
+};
+
+}  // namespace gw
