@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/board_model.h"
+#include "game/game_params.h"
 
 namespace gw {
 
@@ -90,6 +91,7 @@ struct GameTimers {
     int64_t introEnd = 0;
     int64_t nextSceneStep = 0;
     int64_t levelStart = 0;
+    int64_t pausedAt = -1;
 };
 
 // All gameplay state of the running game. The shell wires it; the board view reads it to draw.
@@ -101,6 +103,7 @@ struct GameSession {
     std::vector<std::string> sceneLevels;
     int completedLevels = 0;
 
+    GameParams params;
     LevelSettings settings;
     std::vector<Fishka> pieces;
     std::vector<Layer> layers;

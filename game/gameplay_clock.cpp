@@ -1,0 +1,161 @@
+#include "game/gameplay_clock.h"
+
+#include "game/piece_queue.h"
+
+namespace gw {
+
+namespace {
+
+bool TutorialLevel(const GameSession& s) { return s.sceneNumber == 1 && s.levelNumber == 0; }
+
+void GameOver(GameContext& ctx) {
+    ctx.host.ShowModal("WGameOver");
+    ctx.host.StopAllSound();
+    ctx.host.PlaySound("GameOver.ogg");
+    ctx.s.gameState = kPaused;
+    ctx.hooks.RedrawBoardBackground();
+    ctx.hooks.MarkScreenDirty();
+}
+
+// Returns false when the tick must end here.
+bool NewPieceIfDue(GameContext& ctx, int64_t now) {
+    GameSession& s = ctx.s;
+    const bool due = now >= s.timers.nextNewPiece || IsSteckShort(s);
+    if (!due || s.levelFinished || ctx.hooks.IsDemoPlaying() || s.timers.generationBlockedUntil > now) {
+        return true;
+    }
+    if (!NewFishkaInSteck(ctx, -1, -1, kKindOrdinary, now)) {
+        if (s.sceneNumber == 1 && !s.firstFullQueueWarned) {
+            // The first full queue of a run in the first scene teaches instead of ending the game.
+            s.firstFullQueueWarned = true;
+            ctx.host.ShowWarning("WGame_HWarning4", 700, 300);
+            BombFishkaInSteck(ctx, 12, now);
+            ctx.host.PlaySound("Bomb.ogg");
+        } else {
+            GameOver(ctx);
+        }
+        return false;
+    }
+    s.timers.nextNewPiece = now + s.settings.newFishkaPeriod;
+    if (TutorialLevel(s) && s.tutorialStep == 1 && static_cast<int>(s.steck.size()) - 1 > 5) {
+        ctx.hooks.DoNextTutorialStep();
+    }
+    return true;
+}
+
+void RedrawTimers(GameContext& ctx, int64_t now) {
+    GameTimers& t = ctx.s.timers;
+    if (t.backgroundRedraw != -1 && now > t.backgroundRedraw) {
+        ctx.hooks.RedrawBoardBackground();
+        ctx.hooks.MarkScreenDirty();
+        t.backgroundRedraw = -1;
+    }
+    if (t.screenRefresh != -1 && now > t.screenRefresh) {
+        ctx.hooks.MarkScreenDirty();
+        t.screenRefresh = -1;
+    }
+}
+
+void CatAndBonusTimers(GameContext& ctx, int64_t now) {
+    GameSession& s = ctx.s;
+    if (now > s.timers.nextBonusCheck && ctx.hooks.IsCatIdle()) {
+        if (!TutorialLevel(s)) {
+            ctx.hooks.BornBonus(now);
+        }
+        s.timers.nextBonusCheck = now + s.params.checkBornBonusTime;
+    }
+    if (!TutorialLevel(s)) {
+        ctx.hooks.ExpireBonuses(now);
+    }
+    if (s.catMind != -1 && s.catMindTime != -1 && now - s.catMindTime >= 30000) {
+        s.catMind = -1;
+        s.catMindTime = -1;
+    }
+}
+
+void RecolourSteck(GameContext& ctx) {
+    const std::vector<int>& steck = ctx.s.steck;
+    for (std::size_t i = 0; i < steck.size(); ++i) {
+        const int piece = steck[i];
+        if (piece < 0 || (i > 0 && steck[i - 1] == piece)) {
+            continue;
+        }
+        Fishka& p = ctx.Piece(piece);
+        if (ctx.TypeOf(p).CellCount() != 1) {
+            p.colour = 1 + ctx.random.Next(2);
+        } else {
+            p.colour = i % 2 == 1 ? kColourYellow : kColourGreen;
+        }
+    }
+}
+
+void SteckTimers(GameContext& ctx, int64_t now) {
+    GameSession& s = ctx.s;
+    if (now - s.timers.lastAction > 7000) {
+        ctx.hooks.MakeGameHint(now);
+    }
+    if (s.alarmOn && now >= s.timers.nextAlarm) {
+        ctx.host.PlaySound("Alert.ogg");
+        s.timers.nextAlarm = now + 1000;
+    }
+    if (s.timers.recolourTime != -1 && now > s.timers.recolourTime) {
+        RecolourSteck(ctx);
+        s.timers.recolourTime = -1;
+    }
+}
+
+}  // namespace
+
+bool IsSteckShort(const GameSession& s) {
+    const int last = static_cast<int>(s.steck.size()) - 1;
+    int emptyTail = 0;
+    for (int parity = 0; parity < 2; ++parity) {
+        int i = last;
+        if (i >= 0 && i % 2 != parity) {
+            --i;
+        }
+        for (; i >= 0 && s.steck[static_cast<std::size_t>(i)] == -1; i -= 2) {
+            ++emptyTail;
+        }
+    }
+    return last < emptyTail + 6;
+}
+
+void TickGamePlayTimer(GameContext& ctx, int64_t now) {
+    GameSession& s = ctx.s;
+    if (s.dropSection.closed && now > s.dropSection.reopenTime) {
+        s.dropSection.closed = false;
+        ctx.host.SetEffectMaxLifetime("efDropSection.xml", 800);
+    }
+    if (!NewPieceIfDue(ctx, now)) {
+        return;
+    }
+    RedrawTimers(ctx, now);
+    CatAndBonusTimers(ctx, now);
+    SteckTimers(ctx, now);
+}
+
+void GenerateFishNow(GameContext& ctx, int64_t now) {
+    if (NewFishkaInSteck(ctx, -1, -1, kKindOrdinary, now)) {
+        ctx.s.timers.nextNewPiece = now + ctx.s.settings.newFishkaPeriod;
+    }
+}
+
+void PauseGameTime(GameSession& s, int64_t now) {
+    if (s.timers.pausedAt == -1) {
+        s.timers.pausedAt = now;
+    }
+}
+
+void ResumeGameTime(GameSession& s, int64_t now) {
+    if (s.timers.pausedAt == -1) {
+        return;
+    }
+    const int64_t paused = now - s.timers.pausedAt;
+    s.timers.pausedAt = -1;
+    s.timers.nextNewPiece += paused;
+    s.dropSection.reopenTime += paused;
+    s.timers.lastAction += paused;
+}
+
+}  // namespace gw

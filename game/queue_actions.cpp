@@ -1,0 +1,200 @@
+#include <algorithm>
+
+#include "game/layer_progress.h"
+#include "game/piece_queue.h"
+#include "game/placement.h"
+
+namespace gw {
+
+namespace {
+
+constexpr int kAltitudeStep = 25;
+
+// Empties every slot of the piece (all four of a multi-cell piece) and removes it from the list.
+void RemoveFromSteck(GameContext& ctx, int piece) {
+    std::replace(ctx.s.steck.begin(), ctx.s.steck.end(), piece, -1);
+    DeleteFishka(ctx.s, piece);
+}
+
+void Explode(GameContext& ctx, int piece) {
+    const Fishka& p = ctx.Piece(piece);
+    const PicSize size = ctx.host.PictureSizeOf(ctx.TypeOf(p).image + "_1.png").value_or(PicSize{});
+    EffectRequest e;
+    e.name = "BombFishka";
+    e.file = "efBreakFishka.xml";
+    e.x = p.x + size.w / 2;
+    e.y = p.y + size.h / 2;
+    ctx.host.StartEffect(e);
+}
+
+int PieceAt(const GameSession& s, int slot) {
+    return slot >= 0 && slot < static_cast<int>(s.steck.size()) ? s.steck[static_cast<std::size_t>(slot)] : -1;
+}
+
+void CentreOnMouse(GameContext& ctx, int piece) {
+    Fishka& p = ctx.Piece(piece);
+    const PicSize size = ctx.host.PictureSizeOf(ctx.TypeOf(p).image + ".png").value_or(PicSize{});
+    p.state = kStateHand;
+    p.x = ctx.s.mouseX - size.w / 2;
+    p.y = ctx.s.mouseY - size.h / 2;
+}
+
+}  // namespace
+
+int PickFromSteck(GameContext& ctx, int x, int y) {
+    for (int i = 0; i < static_cast<int>(ctx.s.steck.size()); ++i) {
+        const SlotPosition pos = SteckSlotPosition(i);
+        const int dx = x - pos.x;
+        const int dy = y - pos.y;
+        if (dx >= 0 && dx < 46 && dy >= 0 && dy < 50 && ctx.host.PictureAlphaAt("3.png", dx, dy) != 0) {
+            return ctx.s.steck[static_cast<std::size_t>(i)];
+        }
+    }
+    return -1;
+}
+
+void TakeFromSteck(GameContext& ctx, int x, int y, int64_t now) {
+    GameSession& s = ctx.s;
+    const int piece = s.hand < 0 ? PickFromSteck(ctx, x, y) : -1;
+    if (piece < 0 || !ctx.hooks.AllowTakeFromSteck(piece)) {
+        return;
+    }
+    const auto slot = std::find(s.steck.begin(), s.steck.end(), piece) - s.steck.begin();
+    const int cells = ctx.TypeOf(ctx.Piece(piece)).CellCount();
+    if (ctx.Piece(piece).kind == kKindBomb) {
+        BombFishkaInSteck(ctx, static_cast<int>(slot), now);
+        ctx.host.PlaySound("Bomb.ogg");
+        return;
+    }
+    if (cells != 1) {
+        const auto end = std::min<std::ptrdiff_t>(slot + cells, static_cast<std::ptrdiff_t>(s.steck.size()));
+        s.steck.erase(s.steck.begin() + slot, s.steck.begin() + end);
+        // A piece with fewer cells than the four slots it was given leaves no stale slot behind.
+        std::replace(s.steck.begin(), s.steck.end(), piece, -1);
+    } else {
+        s.steck[static_cast<std::size_t>(slot)] = -1;
+    }
+    ResortSteck(ctx, true, now);
+    CentreOnMouse(ctx, piece);
+    s.hand = piece;
+    ctx.host.PlaySound("GetFishka.ogg");
+    ctx.hooks.MarkScreenDirty();
+}
+
+bool ReturnToSteck(GameContext& ctx, int64_t now) {
+    GameSession& s = ctx.s;
+    if (s.hand < 0 || s.queueHold) {
+        return false;
+    }
+    const Fishka held = ctx.Piece(s.hand);
+    const std::size_t size = s.steck.size();
+    const bool oneCell = ctx.TypeOf(held).CellCount() == 1;
+    if (!(size < 15 || (size == 16 && s.steck[14] == -1 && oneCell))) {
+        return false;
+    }
+    NewFishkaInSteck(ctx, held.type, held.colour, held.kind, now);
+    DeleteFishka(s, s.hand);
+    s.hand = -1;
+    ctx.host.PlaySound("ThrowFishka.ogg");
+    return true;
+}
+
+void PutfishkaInOtboynic(GameContext& ctx, int64_t now) {
+    GameSession& s = ctx.s;
+    if (s.hand < 0 || s.queueHold) {
+        return;
+    }
+    if (s.dropSection.closed) {
+        if (s.sceneNumber == 1) {
+            ctx.host.ShowWarning("WGame_HWarning3", s.mouseX, s.mouseY - 23);
+        }
+        return;
+    }
+    const std::string picture = PiecePicture(ctx, s.hand);
+    DeleteFishka(s, s.hand);
+    s.hand = -1;
+    ctx.host.PlaySound("ThrowFishka.ogg");
+    ctx.hooks.MarkScreenDirty();
+    if (!(s.dropSection.acceleratedUntil > now)) {
+        s.dropSection.closed = true;
+        s.dropSection.reopenTime = now + s.settings.dropSectionRegeneration;
+        ctx.host.SetEffectMaxLifetime("efDropSection.xml", s.settings.dropSectionRegeneration);
+    }
+    EffectRequest e;
+    e.name = "DropFishka";
+    e.file = "efDropFishka.xml";
+    e.picture = picture;
+    e.x = 725;
+    e.y = 530;
+    ctx.host.StartEffect(e);
+}
+
+void BombFishkaInSteck(GameContext& ctx, int slot, int64_t now) {
+    GameSession& s = ctx.s;
+    if (slot < 0 || slot >= static_cast<int>(s.steck.size())) {
+        return;
+    }
+    if (const int piece = PieceAt(s, slot); piece >= 0) {
+        Explode(ctx, piece);
+        RemoveFromSteck(ctx, piece);
+    }
+    const bool upper = slot % 2 == 1;
+    const int neighbours[] = {slot + 2, slot - 2, upper ? slot - 3 : slot + 3, upper ? slot + 1 : slot - 1};
+    for (const int n : neighbours) {
+        if (const int piece = PieceAt(s, n); piece >= 0) {
+            Explode(ctx, piece);
+            RemoveFromSteck(ctx, piece);
+        }
+    }
+    if (const int partner = PieceAt(s, upper ? slot - 1 : slot + 1); partner >= 0) {
+        RemoveFromSteck(ctx, partner);
+    }
+    ResortSteck(ctx, true, now);
+    ctx.hooks.MarkScreenDirty();
+}
+
+void PutStarFishka(GameContext& ctx, int64_t now) {
+    GameSession& s = ctx.s;
+    if (s.hand < 0 || ctx.Piece(s.hand).kind != kKindStar) {
+        return;
+    }
+    if (ctx.hooks.IsCatIdle() && s.InCatRect(s.mouseX, s.mouseY)) {
+        ctx.hooks.MakeCatMind();
+    }
+    for (int li = 0; li < static_cast<int>(s.layers.size()); ++li) {
+        Layer& layer = ctx.LayerAt(li);
+        const int f = layer.active ? FindFragAt(ctx.geo, layer, s.mouseX, s.mouseY + kAltitudeStep * layer.altitude) : -1;
+        if (f < 0) {
+            continue;
+        }
+        if (layer.IsOccupied(f)) {
+            return;
+        }
+        const int type = ctx.geo.SimpleTypeByName(NeededSignature(ctx.geo, layer, f));
+        if (type < 0) {
+            // No catalogue type opens exactly where this frag needs it: the star stays in the hand.
+            ctx.host.PlaySound("Error.ogg");
+            return;
+        }
+        const int piece = s.hand;
+        Fishka& p = ctx.Piece(piece);
+        p.type = type;
+        p.kind = kKindOrdinary;
+        p.x = ctx.geo.RefX(f);
+        p.y = ctx.geo.RefY(f);
+        p.state = kStateBoard;
+        layer.AppendOccupied(f, ctx.geo.fishkaTypes[static_cast<std::size_t>(type)].cells[0].simpleType, piece);
+        ctx.hooks.CheckBonusPresent(li, f);
+        CheckColorFishka(ctx, li, f);
+        ctx.host.PlaySound("PutStar.ogg");
+        s.hand = -1;
+        CheckLevelComplete(ctx);
+        ctx.hooks.RecomputeLights(li);
+        ctx.hooks.RedrawBoardBackground();
+        ctx.hooks.MarkScreenDirty();
+        s.timers.lastAction = now;
+        return;
+    }
+}
+
+}  // namespace gw
