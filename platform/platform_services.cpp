@@ -1,5 +1,7 @@
 #include "platform/platform_services.h"
 
+#include "platform/audio_recording.h"
+#include "platform/audio_sdl.h"
 #include "platform/headless_display.h"
 #include "platform/headless_window.h"
 #include "platform/linux_system_info.h"
@@ -20,6 +22,7 @@ std::unique_ptr<PlatformServices> CreateSdlPlatform(const char* title) {
     services->clipboard = std::make_unique<SdlClipboard>();
     services->openExternal = std::make_unique<XdgOpenExternal>();
     services->systemInfo = std::make_unique<LinuxSystemInfo>();
+    services->audio = std::make_unique<SdlAudio>();
     return services;
 }
 
@@ -33,6 +36,7 @@ std::unique_ptr<PlatformServices> CreateHeadlessPlatform() {
     services->clipboard = std::make_unique<MemoryClipboard>();
     services->openExternal = std::make_unique<RecordingOpenExternal>();
     services->systemInfo = std::make_unique<FixedSystemInfo>();
+    services->audio = std::make_unique<RecordingAudio>();
     return services;
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/audio.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/display.h"
@@ -20,6 +21,8 @@ struct PlatformServices {
     std::unique_ptr<Clipboard> clipboard;
     std::unique_ptr<OpenExternal> openExternal;
     std::unique_ptr<SystemInfo> systemInfo;
+    // Made last so it closes before the window shuts SDL down.
+    std::unique_ptr<Audio> audio;
     ManualClock* manualClock = nullptr;
 };
 

@@ -48,7 +48,7 @@ public:
           script_(std::move(script)),
           engine_(EngineServices{*platform.window, *platform.display, clock, *platform.systemInfo,
                                  *platform.clipboard, *platform.openExternal, settings, random,
-                                 std::move(paths), line.arguments}) {}
+                                 std::move(paths), line.arguments, platform.audio.get()}) {}
 
     int Run();
 

@@ -21,6 +21,7 @@
 #include "shell/game_report.h"
 #include "shell/game_state.h"
 #include "shell/game_time_pause.h"
+#include "shell/sound/game_sound.h"
 
 namespace gw {
 
@@ -39,6 +40,8 @@ struct EngineServices {
     RandomSource& random;
     GamePaths paths;
     std::vector<std::string> arguments;
+    // The sound output; none means a silent stand-in the engine makes itself.
+    platform::Audio* audio = nullptr;
 };
 
 // The game window: owns everything the game runs on for the whole run and wires the modules
@@ -96,6 +99,9 @@ public:
     bool IdleInstalled() const { return idleInstalled_; }
     GameReport Report() const;
     const EngineServices& Services() const { return services_; }
+    // The game's sound layer (shell/sound_wiring.cpp); the gameplay host and the interface
+    // scripts forward their sound requests to it.
+    GameSound& SoundLayer();
 
     // --- program-wide values ---
     int32_t GameState = game_state::Title;
@@ -204,6 +210,9 @@ private:
     void FormKeyPress(const platform::Event& event);
     std::vector<std::string> OpenWindowNames() const;
 
+    // Sound (sound_wiring.cpp): stops and frees every sound and stops the output.
+    void FreeSounds();
+
     // Display switches (kel_game_engine.cpp).
     void ReleaseDisplayAndSurfaces();
     void ReloadPicturesAfterModeChange();
@@ -224,6 +233,9 @@ private:
     bool restorePosted_ = false;
     bool active_ = true;
     bool activated_ = false;
+    // Declared in this order so the sound layer goes before the stand-in output it uses.
+    std::unique_ptr<platform::Audio> silentAudio_;
+    std::unique_ptr<GameSound> sound_;
 };
 
 }  // namespace gw

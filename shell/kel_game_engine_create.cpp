@@ -49,9 +49,6 @@ void TKelGameEngine::LogSystemInformation() {
     WriteLog("Form Create Method runed.");
 }
 
-// The sound library: starts output and sets the global volumes (sound layer).
-void TKelGameEngine::InitSound() {}
-
 // The game reads its data from the installed archive "temp/game.zxc" in the user folder,
 // made from the data folder's "game.zxc" on the first start.
 void TKelGameEngine::InstallAndOpenArchive() {
@@ -84,9 +81,6 @@ void TKelGameEngine::InstallArchive(const std::string& installed) {
         throw KelException("Cannot install \"" + source + "\" as \"" + installed + "\"");
     }
 }
-
-// The sound samples from the archive (sound layer).
-void TKelGameEngine::LoadSounds() {}
 
 // The font engine and the interface engine, with this window as their drawing host.
 void TKelGameEngine::CreateInterfaceEngines() {}
@@ -122,7 +116,7 @@ void TKelGameEngine::FreeEverything() {
     SurfEngine.reset();
     services_.display.Release();
     FileFolder.reset();
-    PauseSoundOutput();
+    FreeSounds();
 }
 
 }  // namespace gw

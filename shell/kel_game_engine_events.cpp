@@ -94,9 +94,6 @@ void TKelGameEngine::FormMouseMove(const platform::Event& event) {
     MouseY = event.y;
 }
 
-// Sound output (sound layer).
-void TKelGameEngine::PauseSoundOutput() {}
-void TKelGameEngine::ResumeSoundOutput() {}
 // Stops a playing demo (demo module).
 void TKelGameEngine::StopDemo() { DemoPlaying = false; }
 // Sets an interface object's property by name (interface engine).

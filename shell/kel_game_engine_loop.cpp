@@ -111,8 +111,6 @@ void TKelGameEngine::ElementsEnterTick(uint32_t now) {
 void TKelGameEngine::AdvanceDemoPlayback(uint32_t /*now*/) {}
 // Screen effects (effects module).
 void TKelGameEngine::AdvanceScreenEffects(uint32_t /*now*/) {}
-// Music fades and changes (sound layer).
-void TKelGameEngine::AdvanceMusicTimer(uint32_t /*now*/) {}
 // Interface timers: hints, animated pictures, caret (interface engine).
 void TKelGameEngine::AdvanceInterfaceTimers(uint32_t /*now*/) {}
 // Gameplay: the queue, bonuses and the level end (gameplay).

@@ -96,9 +96,6 @@ void TKelGameEngine::InitSurfaceEngine() {
     }
 }
 
-// "vibe-bgm.mo3" (sound layer).
-void TKelGameEngine::StartTitleMusic() {}
-
 // The loading window "WGameLoading" and its progress bar (interface engine).
 void TKelGameEngine::PrepareLoadingWindow() {}
 
