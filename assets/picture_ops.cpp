@@ -11,6 +11,9 @@ namespace gw {
 namespace {
 
 constexpr int kDefaultJpegQuality = 90;
+// Pictures written by the installation are made once on the player's machine, where the wait
+// matters more than a few per cent of disk; zlib's strongest level is many times slower.
+constexpr int kInstallPngLevel = 3;
 
 bool IsPng(const std::vector<uint8_t>& bytes) {
     static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -31,7 +34,7 @@ std::vector<uint8_t> AddMask(RgbaImage color, const std::vector<uint8_t>& maskPn
         color.pixels[i + 3] = mask.pixels[i];
     }
     color.hasAlpha = true;
-    return EncodePng(color);
+    return EncodePngAtLevel(color, true, kInstallPngLevel);
 }
 
 }  // namespace
@@ -47,7 +50,7 @@ RgbaImage DecodePicture(const std::vector<uint8_t>& bytes) {
 }
 
 std::vector<uint8_t> EncodePicturePng(const RgbaImage& picture) {
-    return picture.hasAlpha ? EncodePng(picture) : EncodeRgbPng(picture);
+    return EncodePngAtLevel(picture, picture.hasAlpha, kInstallPngLevel);
 }
 
 std::vector<uint8_t> PngToJpeg(const std::vector<uint8_t>& png, int quality) {
@@ -65,7 +68,7 @@ std::vector<uint8_t> PngToMask(const std::vector<uint8_t>& png) {
 }
 
 std::vector<uint8_t> JpegToPng(const std::vector<uint8_t>& jpeg) {
-    return EncodeRgbPng(DecodeJpeg(jpeg.data(), jpeg.size()));
+    return EncodePngAtLevel(DecodeJpeg(jpeg.data(), jpeg.size()), false, kInstallPngLevel);
 }
 
 std::vector<uint8_t> JoinMask(const std::vector<uint8_t>& colorPng, const std::vector<uint8_t>& maskPng) {

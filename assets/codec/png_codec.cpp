@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstring>
 #include <new>
@@ -133,13 +134,14 @@ struct WriteJob {
     int width;
     int height;
     int colourType;
+    int level;
     png_bytepp rows;
 };
 
 bool WriteImage(png_structp png, png_infop info, const WriteJob* job) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_write_fn(png, png_get_error_ptr(png), WriteToMemory, FlushNothing);
-    png_set_compression_level(png, 9);
+    png_set_compression_level(png, job->level);
     png_set_IHDR(png, info, static_cast<png_uint_32>(job->width), static_cast<png_uint_32>(job->height), 8,
                  job->colourType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
@@ -148,7 +150,8 @@ bool WriteImage(png_structp png, png_infop info, const WriteJob* job) {
     return true;
 }
 
-std::vector<uint8_t> Encode(int width, int height, int colourType, const uint8_t* pixels, size_t stride) {
+std::vector<uint8_t> Encode(int width, int height, int colourType, const uint8_t* pixels, size_t stride,
+                            int level = 9) {
     PngContext context;
     std::vector<uint8_t> out;
     context.out = &out;
@@ -160,7 +163,7 @@ std::vector<uint8_t> Encode(int width, int height, int colourType, const uint8_t
     if (!writer.info) Fail("Encode", context);
     // libpng only reads the rows while writing; the cast drops const for its API.
     std::vector<png_bytep> rows = RowPointers(const_cast<uint8_t*>(pixels), height, stride);
-    const WriteJob job{width, height, colourType, rows.data()};
+    const WriteJob job{width, height, colourType, level, rows.data()};
     if (!WriteImage(writer.png, writer.info, &job)) Fail("Encode", context);
     return out;
 }
@@ -203,13 +206,21 @@ std::vector<uint8_t> EncodePng(const RgbaImage& image) {
                   static_cast<size_t>(image.width) * 4);
 }
 
-std::vector<uint8_t> EncodeRgbPng(const RgbaImage& image) {
+std::vector<uint8_t> EncodeRgbPng(const RgbaImage& image) { return EncodePngAtLevel(image, false, 9); }
+
+std::vector<uint8_t> EncodePngAtLevel(const RgbaImage& image, bool withAlpha, int level) {
     CheckImage(image);
+    const int zlibLevel = std::clamp(level, 1, 9);
+    if (withAlpha) {
+        return Encode(image.width, image.height, PNG_COLOR_TYPE_RGBA, image.pixels.data(),
+                      static_cast<size_t>(image.width) * 4, zlibLevel);
+    }
     std::vector<uint8_t> rgb(image.pixels.size() / 4 * 3);
     for (size_t i = 0, j = 0; i < image.pixels.size(); i += 4, j += 3) {
         std::memcpy(&rgb[j], &image.pixels[i], 3);
     }
-    return Encode(image.width, image.height, PNG_COLOR_TYPE_RGB, rgb.data(), static_cast<size_t>(image.width) * 3);
+    return Encode(image.width, image.height, PNG_COLOR_TYPE_RGB, rgb.data(), static_cast<size_t>(image.width) * 3,
+                  zlibLevel);
 }
 
 std::vector<uint8_t> EncodeGreyPng(int width, int height, const std::vector<uint8_t>& grey) {

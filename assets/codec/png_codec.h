@@ -19,6 +19,11 @@ std::vector<uint8_t> EncodePng(const RgbaImage& image);
 // Encodes the colour of an RGBA8 image as an 8-bit RGB PNG (the alpha is dropped).
 std::vector<uint8_t> EncodeRgbPng(const RgbaImage& image);
 
+// Encodes as 8-bit RGBA (withAlpha) or RGB PNG at a zlib level from 1 (fastest) to 9
+// (smallest). The graphics installation writes every picture once on the player's machine and
+// favours speed there.
+std::vector<uint8_t> EncodePngAtLevel(const RgbaImage& image, bool withAlpha, int level);
+
 // Encodes width x height bytes (rows top to bottom) as an 8-bit greyscale PNG; used for
 // transparency masks.
 std::vector<uint8_t> EncodeGreyPng(int width, int height, const std::vector<uint8_t>& grey);

@@ -1,0 +1,34 @@
+// Converts arbitrary bytes as a source archive: every failure must be a KelException and no
+// destination may be left behind by a failed conversion.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "assets/png_morf.h"
+#include "core/kel_exception.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string stem = "/tmp/gw_fuzz_convert_" + std::to_string(::getpid());
+    const std::string source = stem + "_in.zxc";
+    const std::string dest = stem + "_out.zxc";
+    if (FILE* file = std::fopen(source.c_str(), "wb")) {
+        std::fwrite(data, 1, size, file);
+        std::fclose(file);
+    }
+    gw::TPNGMorf morf(90);
+    try {
+        morf.ConvertArchive(source, dest);
+    } catch (const gw::KelException&) {
+        if (std::filesystem::exists(dest)) {
+            std::abort();  // a failed conversion must not leave a destination
+        }
+    }
+    std::remove(source.c_str());
+    std::remove(dest.c_str());
+    return 0;
+}
