@@ -1,8 +1,10 @@
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <system_error>
 
 #include "assets/file_folder.h"
+#include "assets/png_morf.h"
 #include "core/kel_exception.h"
 #include "core/log.h"
 #include "shell/kel_game_engine.h"
@@ -61,25 +63,23 @@ void TKelGameEngine::InstallAndOpenArchive() {
     WriteLog("File Folders morfed Ok...");
 }
 
-// Until the graphics installation exists the distributed archive is installed as it is:
-// copied under a temporary name and renamed, so an interrupted copy is never taken for a
-// finished one.
+// The graphics installation turns the compact distributed archive into the working one. It
+// writes through a temporary name and renames when complete, so an interrupted installation is
+// never taken for a finished one and the next start tries again. Until the installation window
+// exists its progress goes to the log and the console.
 void TKelGameEngine::InstallArchive(const std::string& installed) {
     const std::string source = services_.paths.FindProgramFile("game.zxc");
-    const std::string temp = installed + ".part";
     std::error_code ec;
     if (!std::filesystem::exists(source, ec)) {
         throw KelException("Cannot find the game data \"" + source + "\" (build it, or give its folder with --data)");
     }
-    std::filesystem::create_directories(std::filesystem::path(installed).parent_path(), ec);
-    std::filesystem::copy_file(source, temp, std::filesystem::copy_options::overwrite_existing, ec);
-    if (!ec) {
-        std::filesystem::rename(temp, installed, ec);
-    }
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        throw KelException("Cannot install \"" + source + "\" as \"" + installed + "\"");
-    }
+    TPNGMorf morf(90);
+    morf.OnProgress = [](const std::string& text, int) {
+        WriteLog(text);
+        std::cout << text << '\n';
+    };
+    morf.Jobs.push_back("Source=\"" + source + "\" Dest=\"" + installed + "\"");
+    morf.Run();
 }
 
 // The font engine and the interface engine, with this window as their drawing host.
