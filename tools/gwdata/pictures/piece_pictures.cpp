@@ -67,7 +67,7 @@ Picture DrawBlockPiece(const ComplexTypeSpec& spec, const Glaze& glaze) {
                                          {CellShape::Cell(l + v), spec.cells[3]}};
   DrawChannels(canvas.cr(), face, cells, glaze.colour);
   DrawEmblem(canvas.cr(), l + Pt{9.5, 0.5}, glaze);
-  DrawEmblem(canvas.cr(), block[2] + Pt{-9.5, -0.5}, glaze);
+  DrawEmblem(canvas.cr(), block[2] + Pt{-11.5, -0.5}, glaze);
   return {spec.name + glaze.suffix + ".png", canvas.ToImage()};
 }
 

@@ -1,0 +1,153 @@
+// The picture set as the game needs it: every name it looks up exists with a usable size,
+// opaque backgrounds are marked for JPEG, the output repeats exactly, and the pixel
+// conversion from Cairo keeps colours true.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tools/gwdata/piece_catalog.h"
+#include "tools/gwdata/pictures/canvas.h"
+#include "tools/gwdata/pictures/picture_catalog.h"
+#include "tools/gwdata/scene_plan.h"
+
+namespace gwdata {
+namespace {
+
+const std::vector<Picture>& AllPictures() {
+  static const std::vector<Picture> pictures = DrawAllPictures(AllScenePlans().front());
+  return pictures;
+}
+
+const Picture* Find(const std::string& name) {
+  for (const Picture& p : AllPictures()) {
+    if (p.name == name) return &p;
+  }
+  return nullptr;
+}
+
+uint8_t AlphaAt(const gw::RgbaImage& img, int x, int y) {
+  return img.pixels[static_cast<size_t>((y * img.width + x) * 4 + 3)];
+}
+
+TEST(PictureCatalog, HasEveryPictureTheGameLooksUp) {
+  std::vector<std::string> names = {
+      "FishStar.png", "FishStar_1.png", "FishStar_2.png", "FishBomb.png", "CubicPlate0.png",
+      "CubicPlate1.png", "CubicPlate2.png", "CubicOreol.png", "ShadowOreol.png",
+      "CubicColor2.png", "CubicPlateColor1.png", "CubicPlateColor2.png", "HelpShadowLine1.png",
+      "HelpShadowLine2.png", "HelpShadowLine3.png", "HelpShadowLine4.png", "GamePlay_Top.png",
+      "GamePlay_Left.png", "GamePlay_Right.png", "GamePlay_Bottom.png", "Stack.png",
+      "DropSection.png", "GProgress.png", "GProgressGreen.png", "GProgressRed.png",
+      "BonusSignFlake.png", "BonusSignSun.png", "BonusSignWater.png", "BonusSignBoom.png",
+      "map.jpg", "MapPoint.png", "MapPointDone.png", "MapPointNow.png"};
+  for (const std::string& type : AllTypeNames()) {
+    for (const char* suffix : {".png", "_1.png", "_2.png"}) names.push_back(type + suffix);
+  }
+  const ScenePlan plan = AllScenePlans().front();
+  names.push_back(plan.backPicture);
+  for (const PlanLevel& level : plan.levels) {
+    for (const PlanPicture& part : level.pictures) names.push_back(part.name);
+  }
+  std::set<std::string> seen;
+  for (const Picture& p : AllPictures()) {
+    EXPECT_TRUE(seen.insert(p.name).second) << "drawn twice: " << p.name;
+    EXPECT_GT(p.image.width, 0) << p.name;
+    EXPECT_EQ(p.image.pixels.size(), static_cast<size_t>(p.image.width * p.image.height * 4));
+  }
+  for (const std::string& name : names) EXPECT_TRUE(seen.count(name)) << "missing: " << name;
+}
+
+TEST(PictureCatalog, SizesThePositionsOfTheScreenNeed) {
+  struct Size {
+    const char* name;
+    int width, height;
+  };
+  const Size sizes[] = {{"GamePlay_Top.png", 800, 30},  {"GamePlay_Left.png", 5, 565},
+                        {"GamePlay_Right.png", 5, 565}, {"GamePlay_Bottom.png", 800, 5},
+                        {"DropSection.png", 120, 95},   {"GProgress.png", 10, 42},
+                        {"GProgressGreen.png", 10, 6},  {"GProgressRed.png", 10, 6},
+                        {"map.jpg", 800, 600}};
+  for (const Size& s : sizes) {
+    const Picture* p = Find(s.name);
+    ASSERT_NE(p, nullptr) << s.name;
+    EXPECT_EQ(p->image.width, s.width) << s.name;
+    EXPECT_EQ(p->image.height, s.height) << s.name;
+  }
+  const Picture* stack = Find("Stack.png");
+  ASSERT_NE(stack, nullptr);
+  EXPECT_LE(stack->image.width, 341);
+  EXPECT_LE(stack->image.height, 409);
+  const ScenePlan plan = AllScenePlans().front();
+  const Picture* back = Find(plan.backPicture);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->image.width, plan.backWidth);
+  EXPECT_EQ(back->image.height, plan.backHeight);
+  for (const PlanLevel& level : plan.levels) {
+    for (const PlanPicture& part : level.pictures) {
+      const Picture* p = Find(part.name);
+      ASSERT_NE(p, nullptr) << part.name;
+      EXPECT_EQ(p->image.width, part.width) << part.name;
+      EXPECT_EQ(p->image.height, part.height) << part.name;
+    }
+  }
+}
+
+TEST(PictureCatalog, QueueHitMaskIsOpaqueWhereAPieceShows) {
+  // The queue reads the alpha of "3.png" over 46 x 50 pixels at each slot.
+  const Picture* mask = Find("3.png");
+  ASSERT_NE(mask, nullptr);
+  ASSERT_GE(mask->image.width, 46);
+  ASSERT_GE(mask->image.height, 50);
+  EXPECT_EQ(AlphaAt(mask->image, 27, 22), 255);  // the middle of the tile
+  EXPECT_EQ(AlphaAt(mask->image, 27, 44), 255);  // its front side
+  EXPECT_EQ(AlphaAt(mask->image, 1, 1), 0);      // beyond the rhombus
+  EXPECT_EQ(AlphaAt(mask->image, 45, 49), 0);
+}
+
+TEST(PictureCatalog, OnlyFullyOpaquePicturesAreMarkedForJpeg) {
+  int opaque = 0;
+  for (const Picture& p : AllPictures()) {
+    if (!p.opaque) continue;
+    ++opaque;
+    bool allOpaque = true;
+    for (size_t k = 3; k < p.image.pixels.size(); k += 4) allOpaque = allOpaque && p.image.pixels[k] == 255;
+    EXPECT_TRUE(allOpaque) << p.name;
+    EXPECT_EQ(p.name.substr(p.name.size() - 4), ".jpg") << p.name;
+  }
+  EXPECT_EQ(opaque, 2);  // the level map and the scene's panorama
+}
+
+TEST(PictureCatalog, DrawingTwiceGivesIdenticalPixels) {
+  const std::vector<Picture> again = DrawAllPictures(AllScenePlans().front());
+  ASSERT_EQ(again.size(), AllPictures().size());
+  for (size_t k = 0; k < again.size(); ++k) {
+    EXPECT_EQ(again[k].name, AllPictures()[k].name);
+    EXPECT_TRUE(again[k].image.pixels == AllPictures()[k].image.pixels) << again[k].name;
+  }
+}
+
+TEST(PictureCatalog, CanvasGivesStraightAlpha) {
+  struct Case {
+    double r, g, b, a;
+    uint8_t expect[4];
+  };
+  const Case cases[] = {{1, 0.5, 0, 1, {255, 128, 0, 255}},
+                        {1, 0.5, 0, 0.5, {255, 128, 0, 128}},
+                        {0.2, 0.4, 1, 0.25, {51, 102, 255, 64}},
+                        {1, 1, 1, 0, {0, 0, 0, 0}}};
+  for (const Case& c : cases) {
+    Canvas canvas(2, 1);
+    cairo_set_source_rgba(canvas.cr(), c.r, c.g, c.b, c.a);
+    cairo_paint(canvas.cr());
+    const gw::RgbaImage img = canvas.ToImage();
+    for (size_t ch = 0; ch < 4; ++ch) {
+      // Cairo keeps premultiplied 8-bit values, so faint pixels lose a little precision.
+      EXPECT_NEAR(img.pixels[ch], c.expect[ch], 4) << "channel " << ch << " alpha " << c.a;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace gwdata
