@@ -20,6 +20,9 @@ size_t ReadMemory(void* buffer, size_t size, size_t count, void* source) {
     }
     const size_t left = file.bytes.size() - file.position;
     const size_t items = std::min(count, left / size);
+    if (items == 0) {
+        return 0;
+    }
     std::memcpy(buffer, file.bytes.data() + file.position, items * size);
     file.position += items * size;
     return items;
