@@ -5,7 +5,10 @@
 
 #include <unistd.h>
 
+#include "assets/codec/png_codec.h"
 #include "assets/file_folder.h"
+#include "assets/png_morf.h"
+#include "tools/gwdata/content_index.h"
 #include "tools/gwdata/content_check.h"
 #include "tools/gwdata/data_build.h"
 
@@ -48,7 +51,7 @@ protected:
 
   static const DataEntry* Find(const std::vector<DataEntry>& entries, const std::string& name) {
     for (const DataEntry& e : entries) {
-      if (e.name == name) {
+      if (LowerCase(e.name) == LowerCase(name)) {
         return &e;
       }
     }
@@ -68,15 +71,34 @@ TEST_F(DataBuild, TheProducedArchivePassesTheCheckAsTheGameReadsIt) {
   ContentIndex index;
   for (int k = 0; k < folder.Count(); ++k) {
     index.Add(folder.Entry(k).Name, folder.Stream(k).Bytes());
-    EXPECT_EQ(folder.Entry(k).Tag, data_->archive[static_cast<size_t>(k)].tag);
   }
-  EXPECT_EQ(folder.Count(), static_cast<int>(data_->archive.size()));
   const CheckProblems problems = CheckContent(index);
   EXPECT_TRUE(problems.Empty()) << (problems.Empty() ? "" : problems.List().front());
   for (const char* name : {"Romb_Frags.dat", "ComplexFishkaTypes.xml", "FishCombinations.dat",
                            "Scene1.xml", "Scene1_Level0.xml", "PathPoints.xml", "surfaces.dat",
-                           "13.png", "Scene1Back.jpg"}) {
+                           "Scene1Back.jpg", "13._JPG", "13._PNG", "Stack._PNG"}) {
     EXPECT_GE(folder.IndexOf(name), 0) << name;
+  }
+  EXPECT_LT(folder.IndexOf("13.png"), 0) << "pictures with transparency travel as colour and mask";
+}
+
+TEST_F(DataBuild, InstallingRestoresEveryPictureWithItsTransparency) {
+  gw::TPNGMorf install(90);
+  const fs::path installed = *root_ / "installed.zxc";
+  install.ConvertArchive((*root_ / "out1/game.zxc").string(), installed.string());
+  gw::TFileFolder folder(installed.string());
+  for (const DataEntry& entry : data_->archive) {
+    EXPECT_GE(folder.IndexOf(entry.name), 0) << entry.name;
+  }
+  const DataEntry* original = Find(data_->archive, "13_1.png");
+  ASSERT_NE(original, nullptr);
+  const gw::MemoryStream& joined = gw::FindFileInFolder(folder, "13_1.png");
+  const gw::RgbaImage before = gw::DecodePng(original->bytes.data(), original->bytes.size());
+  const gw::RgbaImage after = gw::DecodePng(joined.Data(), joined.Size());
+  ASSERT_EQ(after.width, before.width);
+  ASSERT_EQ(after.height, before.height);
+  for (size_t k = 3; k < before.pixels.size(); k += 4) {
+    ASSERT_EQ(after.pixels[k], before.pixels[k]) << "the mask keeps the alpha exactly, pixel " << k / 4;
   }
 }
 

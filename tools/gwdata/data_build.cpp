@@ -8,6 +8,7 @@
 #include "assets/codec/jpeg_codec.h"
 #include "assets/codec/png_codec.h"
 #include "assets/file_folder.h"
+#include "assets/png_morf.h"
 #include "tools/gwdata/content_index.h"
 #include "tools/gwdata/geometry_writer.h"
 #include "tools/gwdata/level_files.h"
@@ -20,12 +21,31 @@ bool EndsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && LowerCase(text.substr(text.size() - end.size())) == end;
 }
 
+bool HasTransparency(const gw::RgbaImage& image) {
+  for (size_t k = 3; k < image.pixels.size(); k += 4) {
+    if (image.pixels[k] != 255) {
+      return true;
+    }
+  }
+  return false;
+}
+
 DataEntry EncodePicture(const Picture& picture) {
   // The game picks the decoder by the extension, so the name decides the encoding.
-  const bool jpeg = EndsWith(picture.name, ".jpg");
-  return {picture.name,
-          jpeg ? gw::EncodeJpeg(picture.image, kJpegQuality) : gw::EncodePng(picture.image),
-          kTagPicture};
+  if (EndsWith(picture.name, ".jpg")) {
+    return {picture.name, gw::EncodeJpeg(picture.image, kJpegQuality), kTagPicture};
+  }
+  std::string name = picture.name;
+  if (HasTransparency(picture.image)) {
+    // The installation splits entries of this kind into colour and mask for the distributed
+    // archive and joins them again on the player's machine; names are looked up without regard
+    // to case, so the game still finds "x.png".
+    name = name.substr(0, name.size() - 4) + kSplitPictureKind;
+    if (name.size() + 1 > gw::TFileFolder::kMaxNameLength) {
+      throw std::runtime_error("the picture name \"" + picture.name + "\" leaves no room for its mask");
+    }
+  }
+  return {name, gw::EncodePng(picture.image), kTagPicture};
 }
 
 DataEntry SurfacesFile(const std::vector<ScenePlan>& scenes, const std::vector<Picture>& pictures) {
@@ -143,12 +163,18 @@ DataSet BuildDataSet(const std::filesystem::path& contentDir) {
 
 void WriteDataFolder(const DataSet& data, const std::filesystem::path& dataDir) {
   std::filesystem::create_directories(dataDir);
-  const std::filesystem::path archivePath = dataDir / "game.zxc";
-  auto folder = gw::TFileFolder::CreateEmpty(archivePath.string());
+  const std::filesystem::path installed = dataDir / "game-installed.zxc.tmp";
+  auto folder = gw::TFileFolder::CreateEmpty(installed.string());
   for (const DataEntry& entry : data.archive) {
     folder->AddFile(entry.name, entry.tag, entry.bytes);
   }
   folder->Save();
+  folder.reset();
+  // The distributed archive is the compact form, made by the same conversion the game's first
+  // start reverses.
+  gw::TPNGMorf compact(kJpegQuality);
+  compact.ConvertArchive(installed.string(), (dataDir / "game.zxc").string());
+  std::filesystem::remove(installed);
   for (const DataEntry& entry : data.loose) {
     WriteFileSafely(dataDir / entry.name, entry.bytes);
   }

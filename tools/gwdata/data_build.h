@@ -16,8 +16,11 @@ struct DataSet {
   std::vector<DataEntry> loose;
 };
 
-// JPEG quality of the opaque pictures.
+// JPEG quality of the opaque pictures and of the colour part of split pictures.
 inline constexpr int kJpegQuality = 90;
+// The entry kind of a picture with transparency in the installed form, which the installation
+// splits into "._JPG" colour and "._PNG" mask for the distributed archive.
+inline constexpr const char* kSplitPictureKind = ".PNG";
 
 // The generated entries: geometry, piece catalogue, scenes and levels, the map path, the
 // pictures and "surfaces.dat" (every picture loaded at start-up: all but the levels' own
@@ -32,7 +35,8 @@ void AddContentFiles(const std::filesystem::path& contentDir, DataSet& data);
 // Generates and gathers everything; throws std::runtime_error on a name used twice.
 DataSet BuildDataSet(const std::filesystem::path& contentDir);
 
-// Writes "game.zxc" and the loose files into the data folder, each through a temporary file.
+// Writes the compact "game.zxc" and the loose files into the data folder, each through a
+// temporary file.
 void WriteDataFolder(const DataSet& data, const std::filesystem::path& dataDir);
 
 }  // namespace gwdata
