@@ -101,9 +101,7 @@ void TFileFolder::ReadDirectory(std::istream& file, uint16_t count) {
 }
 
 std::unique_ptr<TFileFolder> TFileFolder::CreateEmpty(std::string fileName) {
-    std::unique_ptr<TFileFolder> folder(new TFileFolder());
-    folder->fileName_ = std::move(fileName);
-    return folder;
+    return std::make_unique<TFileFolder>(Empty{}, std::move(fileName));
 }
 
 int TFileFolder::IndexOf(std::string_view name) const {

@@ -36,6 +36,9 @@ public:
 
     // Opens an archive: reads and checks the header and the directory.
     explicit TFileFolder(std::string fileName);
+    // Marks the constructor of a new empty archive (see CreateEmpty).
+    struct Empty {};
+    TFileFolder(Empty, std::string fileName) : fileName_(std::move(fileName)) {}
     // A new empty archive in memory that Save will write to `fileName`.
     static std::unique_ptr<TFileFolder> CreateEmpty(std::string fileName);
 
@@ -68,7 +71,6 @@ private:
         std::unique_ptr<MemoryStream> stream = std::make_unique<MemoryStream>();
     };
 
-    TFileFolder() = default;
     void ReadDirectory(std::istream& file, uint16_t count);
     std::vector<uint8_t> BuildDirectory(const std::vector<uint32_t>& offsets) const;
     void WriteArchive(const std::string& path, const std::vector<uint32_t>& offsets) const;

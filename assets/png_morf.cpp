@@ -46,6 +46,15 @@ const std::vector<uint8_t>& Partner(TFileFolder& folder, const std::string& base
     return EntryBytes(folder, index);
 }
 
+// Names made by the conversion are longer than their source's; one that no longer fits the
+// directory would be cut and lose its kind, so the picture would silently go missing.
+void AddMade(TFileFolder& dest, const std::string& name, uint16_t tag, const std::vector<uint8_t>& bytes) {
+    if (name.size() > TFileFolder::kMaxNameLength) {
+        throw KelException("File name " + name + " is too long for the File Folder!");
+    }
+    dest.AddFile(name, tag, bytes);
+}
+
 // A copy whose name the destination already holds (a colour picture that is both an entry of
 // its own and the partner of a mask) is the same file; it is stored once.
 void AddOnce(TFileFolder& dest, const std::string& name, uint16_t tag, const std::vector<uint8_t>& bytes) {
@@ -115,22 +124,22 @@ void TPNGMorf::ConvertEntry(TFileFolder& source, int index, TFileFolder& dest) {
     try {
         if (kind == "PNG") {
             const std::vector<uint8_t>& png = EntryBytes(source, index);
-            dest.AddFile(base + "._JPG", kPictureTag, PngToJpeg(png, quality_));
-            dest.AddFile(base + "._PNG", kPictureTag, PngToMask(png));
+            AddMade(dest, base + "._JPG", kPictureTag, PngToJpeg(png, quality_));
+            AddMade(dest, base + "._PNG", kPictureTag, PngToMask(png));
         } else if (kind == "_PNG") {
             const std::vector<uint8_t>& jpeg = Partner(source, base, "._JPG");
-            dest.AddFile(base + ".PNG", kPictureTag, JpegMaskToPng(jpeg, EntryBytes(source, index)));
+            AddMade(dest, base + ".PNG", kPictureTag, JpegMaskToPng(jpeg, EntryBytes(source, index)));
         } else if (kind == "PnG") {
             const std::vector<uint8_t>& jpeg = Partner(source, base, ".jpg");
-            dest.AddFile(base + "._PnG", kPictureTag, PngToMask(EntryBytes(source, index)));
+            AddMade(dest, base + "._PnG", kPictureTag, PngToMask(EntryBytes(source, index)));
             AddOnce(dest, base + ".jpg", kPictureTag, jpeg);
         } else if (kind == "_PnG") {
             const std::vector<uint8_t>& jpeg = Partner(source, base, "._jpg");
-            dest.AddFile(base + ".PnG", kPictureTag, JpegMaskToPng(jpeg, EntryBytes(source, index)));
+            AddMade(dest, base + ".PnG", kPictureTag, JpegMaskToPng(jpeg, EntryBytes(source, index)));
         } else if (kind == "aim") {
-            dest.AddFile(base + "._aim", kScriptTag, EntryBytes(source, index));
+            AddMade(dest, base + "._aim", kScriptTag, EntryBytes(source, index));
         } else if (kind == "_aim") {
-            dest.AddFile(base + ".aim", kScriptTag, EntryBytes(source, index));
+            AddMade(dest, base + ".aim", kScriptTag, EntryBytes(source, index));
         } else if (kind != "_jpg" && kind != "_JPG" && kind != "pNg") {
             AddOnce(dest, name, source.Entry(index).Tag, EntryBytes(source, index));
         }
@@ -157,7 +166,7 @@ void TPNGMorf::RunScripts(TFileFolder& dest) {
         try {
             ScriptPicture result = RunImageScript(dest.Stream(scripts[k]).Text(), lookup);
             if (result.made) {
-                dest.AddFile(result.name + ".pNg", kPictureTag, EncodePicturePng(result.picture));
+                AddMade(dest, result.name + ".pNg", kPictureTag, EncodePicturePng(result.picture));
             }
         } catch (const KelException&) {
             WriteLog("Graphics installation failed in script " + scriptName);

@@ -175,6 +175,9 @@ TEST_F(PngMorfTest, FailuresKeepTheirMessagesAndLeaveNoDestination) {
          "File gone.PNG does not exist in File Folder!"},
         {{{"m._JPG", 2, EncodeJpeg(sprite, 90)}, {"m._PNG", 2, PngToMask(EncodePng(Sprite(5, 4)))}},
          "Mask size differs from picture size!"},
+        // 32 characters fit; the split name would need 33 and would lose its kind when cut.
+        {{{std::string(28, 'n') + ".PNG", 2, EncodePng(sprite)}},
+         "File name " + std::string(28, 'n') + "._JPG is too long for the File Folder!"},
     };
     for (const Case& c : cases) {
         Build("bad.zxc", c.entries);
