@@ -21,6 +21,16 @@ struct Placed {
   double x, y, scale;
 };
 
+// Width of a name in the label font, so labels never run into their neighbours.
+double LabelWidth(const std::string& name) {
+  Canvas probe(1, 1);
+  cairo_select_font_face(probe.cr(), "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  cairo_set_font_size(probe.cr(), 11);
+  cairo_text_extents_t ext;
+  cairo_text_extents(probe.cr(), name.c_str(), &ext);
+  return std::max(ext.x_advance, 110.0);
+}
+
 double ScaleOf(const Picture& p) {
   const int room = kSheetWidth - 2 * kMargin;
   return p.image.width > room ? static_cast<double>(room) / p.image.width : 1.0;
@@ -34,7 +44,7 @@ std::vector<Placed> Layout(const std::vector<Picture>& pictures, int& height) {
   double rowHeight = 0;
   for (const Picture& p : pictures) {
     const double s = ScaleOf(p);
-    const double w = std::max(p.image.width * s, 96.0);
+    const double w = std::max(p.image.width * s, LabelWidth(p.name));
     const double h = p.image.height * s + kLabelHeight;
     if (x + w > kSheetWidth - kMargin) {
       x = kMargin;

@@ -25,6 +25,7 @@ struct Dress {
   bool door = false;
   bool steps = false;
   bool ridgeRoof = false;
+  bool wet = false;
 };
 
 bool Has(const std::string& text, const char* word) { return text.find(word) != std::string::npos; }
@@ -52,6 +53,7 @@ Dress DressFor(const PlanPicture& part) {
   d.windows = Has(p, "window") || Has(p, "shutter") || Has(p, "upper floor");
   d.door = Has(p, "door");
   d.steps = Has(p, "steps");
+  d.wet = Has(p, "water");
   return d;
 }
 
@@ -100,7 +102,32 @@ void DrawSide(cairo_t* cr, Pt from, Pt to, double height, const Dress& d, bool l
     }
     SetColour(cr, line, 0.5);
     cairo_fill(cr);
+    if (crate) {  // corner posts between the crates of each cell
+      const int cells = std::max(1, static_cast<int>(std::lround(along / 35.0)));
+      for (int k = 0; k <= cells; ++k) UnitRect(cr, k / double(cells) - 1.5 / along, 0, 3 / along, 1);
+      SetColour(cr, Darker(base, 0.2));
+      cairo_fill(cr);
+    }
   }
+  if (d.wet) {  // the foot stands in the sea: dark wet stone and a line of foam
+    UnitRect(cr, 0, 0.72, 1, 0.28);
+    SetColour(cr, Mix(base, palette::kDeepSea, 0.55));
+    cairo_fill(cr);
+    UnitRect(cr, 0, 0.9, 1, 0.1);
+    SetColour(cr, palette::kFoam, 0.7);
+    cairo_fill(cr);
+  }
+  // A lit coping under the top edge and a little shade toward the ground.
+  UnitRect(cr, 0, 0, 1, 1.5 / height);
+  SetColour(cr, palette::kWhite, lit ? 0.45 : 0.2);
+  cairo_fill(cr);
+  cairo_pattern_t* shade = cairo_pattern_create_linear(0, 0.6, 0, 1);
+  AddStop(shade, 0, palette::kShadow, 0);
+  AddStop(shade, 1, palette::kShadow, 0.25);
+  UnitRect(cr, 0, 0, 1, 1);
+  cairo_set_source(cr, shade);
+  cairo_fill(cr);
+  cairo_pattern_destroy(shade);
   cairo_restore(cr);
 }
 
@@ -171,8 +198,23 @@ void DrawTopPattern(cairo_t* cr, const Slab& s, const Dress& d, int ni, int nj) 
       for (int k = 1; k < nj * 5; ++k) UnitRect(cr, 0, k / (nj * 5.0), 1, 1.0 / (27.0 * nj));
       break;
     case Top::kCrates:
-      for (int k = 1; k < ni * 2; ++k) UnitRect(cr, k / (ni * 2.0), 0, 1.2 / (27.0 * ni), 1);
-      for (int k = 1; k < nj * 2; ++k) UnitRect(cr, 0, k / (nj * 2.0), 1, 1.2 / (27.0 * nj));
+      // One crate per cell: a dark gap round each lid and a diagonal brace across it.
+      for (int k = 0; k <= ni; ++k) UnitRect(cr, k / double(ni) - 1.2 / (35.0 * ni), 0, 2.4 / (35.0 * ni), 1);
+      for (int k = 0; k <= nj; ++k) UnitRect(cr, 0, k / double(nj) - 1.2 / (35.0 * nj), 1, 2.4 / (35.0 * nj));
+      SetColour(cr, Darker(d.topColour, 0.6), 0.8);
+      cairo_fill(cr);
+      for (int a = 0; a < ni; ++a) {
+        for (int b = 0; b < nj; ++b) {
+          cairo_move_to(cr, (a + 0.15) / ni, (b + 0.15) / nj);
+          cairo_line_to(cr, (a + 0.85) / ni, (b + 0.85) / nj);
+          cairo_line_to(cr, (a + 0.85) / ni, (b + 0.72) / nj);
+          cairo_line_to(cr, (a + 0.28) / ni, (b + 0.15) / nj);
+          cairo_close_path(cr);
+        }
+      }
+      SetColour(cr, Lighter(d.topColour, 0.25));
+      cairo_fill(cr);
+      for (int k = 1; k < ni * 3; ++k) UnitRect(cr, k / (ni * 3.0), 0, 0.6 / (35.0 * ni), 1);
       break;
   }
   SetColour(cr, line, 0.5);

@@ -11,7 +11,8 @@ namespace gwdata {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr double kHorizon = 150;
+// High, so that everything the levels build stands on the water, not against the sky.
+constexpr double kHorizon = 66;
 
 // A smooth ridge line: a sum of a few gentle waves, the same for the same seed.
 double Ridge(double x, double base, double amp, unsigned seed) {
@@ -130,6 +131,16 @@ void DrawBoat(cairo_t* cr, Pt c, double s, Rgb hull) {
   cairo_restore(cr);
 }
 
+void DrawFlyingGull(cairo_t* cr, Pt c, double s) {
+  cairo_move_to(cr, c.x - 7 * s, c.y - 1 * s);
+  cairo_curve_to(cr, c.x - 5 * s, c.y - 4 * s, c.x - 2 * s, c.y - 3 * s, c.x, c.y);
+  cairo_curve_to(cr, c.x + 2 * s, c.y - 3 * s, c.x + 5 * s, c.y - 4 * s, c.x + 7 * s, c.y - 1 * s);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_width(cr, 1.6 * s);
+  SetColour(cr, palette::kWhite, 0.95);
+  cairo_stroke(cr);
+}
+
 void DrawQuay(cairo_t* cr, double w, double h) {
   // The near quay along the bottom: paving stones with a lit edge toward the water.
   const double top = h - 34;
@@ -160,28 +171,28 @@ Picture DrawScenePanorama(const ScenePlan& plan) {
   const double h = plan.backHeight;
   Canvas canvas(plan.backWidth, plan.backHeight);
   cairo_t* cr = canvas.cr();
-  DrawSky(cr, w, kHorizon + 10, Hex(0x8FB8DE), Hex(0xFFD9B0), {150, 78}, 26);
+  DrawSky(cr, w, kHorizon + 10, Hex(0x9CC2E4), Hex(0xFFD9B0), {104, 58}, 17);
   gw::RandomSource random(plan.scene * 7919u);
   for (int k = 0; k < 9; ++k) {
-    DrawCloud(cr, {120 + k * (w / 9) + random.NextDouble() * 80, 30 + random.NextDouble() * 60},
-              14 + random.NextDouble() * 10);
+    DrawCloud(cr, {180 + k * (w / 9) + random.NextDouble() * 80, 14 + random.NextDouble() * 22},
+              7 + random.NextDouble() * 5);
   }
-  DrawHills(cr, w, kHorizon - 12, 38, Hex(0x9FA9C8), 11);
+  DrawHills(cr, w, kHorizon - 6, 20, Hex(0x9FA9C8), 11);
   // The far shore: a strip of town at the water's edge.
-  for (double x = 260; x < w - 40; x += 26 + random.NextDouble() * 30) {
+  for (double x = 230; x < w - 40; x += 16 + random.NextDouble() * 22) {
     const Rgb walls[] = {palette::kWhite, Hex(0xF3E1C7), Hex(0xDDEBF0), Hex(0xF6D2C4)};
-    DrawFarHouse(cr, x, kHorizon + 2, 12 + random.NextDouble() * 8, 9 + random.NextDouble() * 9,
+    DrawFarHouse(cr, x, kHorizon + 2, 7 + random.NextDouble() * 5, 5 + random.NextDouble() * 5,
                  walls[random.Next(4)]);
   }
-  DrawHills(cr, w, kHorizon + 4, 8, Hex(0x7E9A86), 23);
-  DrawLighthouse(cr, w - 170, kHorizon - 2, 70);
+  DrawHills(cr, w, kHorizon + 3, 4, Hex(0x7E9A86), 23);
+  DrawLighthouse(cr, w - 170, kHorizon - 1, 40);
   DrawSea(cr, w, kHorizon + 4, h, plan.scene * 31u);
   // The sun's path on the water, below the sun.
   cairo_pattern_t* path = cairo_pattern_create_linear(0, kHorizon, 0, h * 0.7);
   AddStop(path, 0, palette::kSun, 0.55);
   AddStop(path, 1, palette::kSun, 0);
-  cairo_move_to(cr, 130, kHorizon + 4);
-  cairo_line_to(cr, 170, kHorizon + 4);
+  cairo_move_to(cr, 92, kHorizon + 4);
+  cairo_line_to(cr, 116, kHorizon + 4);
   cairo_line_to(cr, 260, h * 0.7);
   cairo_line_to(cr, 40, h * 0.7);
   cairo_close_path(cr);
@@ -189,12 +200,18 @@ Picture DrawScenePanorama(const ScenePlan& plan) {
   cairo_fill(cr);
   cairo_pattern_destroy(path);
   const Rgb hulls[] = {palette::kCoral, palette::kWoodBlue, palette::kTeal, Hex(0xF2C14E)};
+  DrawBoat(cr, {610, 250}, 1.1, palette::kCoral);
+  DrawBoat(cr, {300, 118}, 0.8, palette::kWoodBlue);
   for (int k = 0; k < 7; ++k) {
     const double x = 850 + k * (w - 900) / 7 + random.NextDouble() * 40;
     const double y = kHorizon + 60 + random.NextDouble() * (h - kHorizon - 140);
     DrawBoat(cr, {x, y}, 0.9 + (y - kHorizon) / h, hulls[k % 4]);
   }
   DrawQuay(cr, w, h);
+  for (int k = 0; k < 10; ++k) {
+    DrawFlyingGull(cr, {60 + k * (w / 10) + random.NextDouble() * 60, 20 + random.NextDouble() * 60},
+                   0.8 + random.NextDouble() * 0.6);
+  }
   Picture pic{plan.backPicture, canvas.ToImage(), true};
   return pic;
 }
