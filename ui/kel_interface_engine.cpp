@@ -71,13 +71,14 @@ void TKelInterfaceEngine::DeleteObject(const std::string& name) {
     if (object == nullptr) {
         return;
     }
-    if (object->Parent == nullptr) {
+    // An object that names itself as parent is as good as top-level.
+    if (object->Parent == nullptr || object->Parent == object) {
         DeleteSubtree(*object);
         return;
     }
     auto* parentForm = dynamic_cast<TKelForm*>(object->Parent);
     DeleteByIndex(IndexOf(name));
-    if (parentForm != nullptr) {
+    if (parentForm != nullptr && IndexOfPointer(*this, parentForm) >= 0) {
         parentForm->CollectControls();
     }
 }

@@ -236,6 +236,13 @@ TEST_F(EngineTest, DeletingControlsAndWindows) {
     engine.MouseDown(nullptr, mbLeft, ssLeft, 1, 1);
 }
 
+TEST_F(EngineTest, DeletingAWindowThatNamesItselfAsParent) {
+    Make<TKelForm>("Self", "Self", "TKelForm");
+    Make<TKelLabel>("Self_L", "Self", "TKelLabel");
+    engine.DeleteObject("Self");
+    EXPECT_EQ(engine.Count(), 0);
+}
+
 TEST_F(EngineTest, PictureNamesAreListedOnceInOrderOfUse) {
     Window("W1", 0, 0, 10, 10);
     Make<TKelLabel>("W1_L", "W1", "TKelLabel");

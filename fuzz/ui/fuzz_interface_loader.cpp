@@ -1,0 +1,85 @@
+// Feeds arbitrary bytes to the interface loader (as an interface file, then as a language file)
+// and to the event script parser, then drives the loaded windows with input and a frame.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/kel_exception.h"
+#include "ui/kel_form.h"
+#include "ui/kel_interface_engine.h"
+
+namespace {
+
+class NullGraphic : public gw::IKelGraphic {
+public:
+    void Draw(const std::string&, const std::string&, gw::TKelBlendingMode, int, int, uint8_t,
+              const gw::TKelRect*) override {}
+    void DrawBumpMap(const std::string&, const std::string&, int, int) override {}
+    void DrawRect(const gw::TKelRect&, int32_t, uint8_t) override {}
+    void ExtDraw(const std::string&, std::span<const gw::TKelGlyphDraw>) override {}
+    void DrawColoredAlpha(const std::string&, int, int, int32_t, uint8_t) override {}
+    void GetPictureSize(int& width, int& height, const std::string& picture) override {
+        width = static_cast<int>(picture.size()) * 7;
+        height = static_cast<int>(picture.size()) * 3;
+    }
+    void GetScreenSize(int& width, int& height) override {
+        width = 800;
+        height = 600;
+    }
+    void PlaySound(const std::string&) override {}
+    void PostFormDraw(const std::string&) override {}
+    void LowExtDraw(const std::string&, const gw::TKelRect&, int, int, int32_t, uint8_t) override {}
+};
+
+void DriveWindows(gw::TKelInterfaceEngine& engine) {
+    for (int i = 0; i < engine.Count(); ++i) {
+        if (dynamic_cast<gw::TKelForm*>(engine.Object(i)) != nullptr) {
+            engine.ShowModal(engine.Object(i)->Name());
+        }
+    }
+    const int points[][2] = {{10, 10}, {400, 300}, {799, 599}};
+    for (const auto& p : points) {
+        try {
+            engine.MouseMove(nullptr, gw::ssLeft, p[0], p[1]);
+            engine.MouseDown(nullptr, gw::mbLeft, gw::ssLeft, p[0], p[1]);
+            engine.MouseUp(nullptr, gw::mbLeft, 0, p[0], p[1]);
+            uint16_t key = gw::kKeyTab;
+            engine.KeyDown(nullptr, key, 0);
+        } catch (const gw::KelException&) {
+            // A script's SetProp with a bad value is reported to the caller; that is expected.
+        }
+    }
+    engine.Draw();
+    std::vector<gw::TKelRect> rects;
+    engine.GetDirtyRects(rects);
+    engine.GetAllPictureNames();
+    engine.HideModalList();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    NullGraphic graphic;
+    gw::TKelPublishedMethods host;
+    int calls = 0;
+    host.Publish("Handler", [&] { ++calls; });
+    gw::TKelInterfaceEngine engine;
+    engine.Graphic = &graphic;
+    engine.Host = &host;
+    engine.LoadFromText(text);
+    DriveWindows(engine);
+    engine.LoadOverlayText(text);
+    engine.RestoreProperties();
+    engine.AddScript("fuzz", text);
+    try {
+        engine.ExecuteScripts();
+    } catch (const gw::KelException&) {
+    }
+    // Every deletion removes at least the named object, so this ends.
+    while (engine.Count() > 0) {
+        engine.DeleteObject(engine.Object(engine.Count() - 1)->Name());
+    }
+    return 0;
+}
