@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/kel_interface_engine.h"
+
 namespace gw {
 
 namespace {
@@ -13,47 +15,58 @@ Rect Inclusive(const TKelRect& r) { return {r.left, r.top, r.right - 1, r.bottom
 
 void TKelSurfGraphic::Draw(const std::string& picture, const std::string&, TKelBlendingMode, int x, int y,
                            uint8_t alpha, const TKelRect* sourceRect) {
-    if (picture.empty()) {
+    if (host_ == nullptr || picture.empty()) {
         return;
     }
     std::optional<Rect> rect;
     if (sourceRect != nullptr) {
         rect = Inclusive(*sourceRect);
     }
-    host_.Draw(picture, x, y, alpha, rect);
+    host_->Draw(picture, x, y, alpha, rect);
 }
 
 void TKelSurfGraphic::DrawBumpMap(const std::string& picture, const std::string& bumpMap, int x, int y) {
-    host_.DrawBumpMap(picture, bumpMap, x, y);
+    if (host_ != nullptr) {
+        host_->DrawBumpMap(picture, bumpMap, x, y);
+    }
 }
 
 void TKelSurfGraphic::DrawRect(const TKelRect& rect, int32_t color, uint8_t alpha) {
-    host_.DrawRect(rect, static_cast<uint32_t>(color), alpha);
+    if (host_ != nullptr) {
+        host_->DrawRect(rect, static_cast<uint32_t>(color), alpha);
+    }
 }
 
 void TKelSurfGraphic::ExtDraw(const std::string& picture, std::span<const TKelGlyphDraw> glyphs) {
-    std::vector<GlyphRecord>& batch = host_.GlyphBatch();
+    if (host_ == nullptr) {
+        return;
+    }
+    std::vector<GlyphRecord>& batch = host_->GlyphBatch();
     const size_t count = std::min(glyphs.size(), batch.size());
     for (size_t i = 0; i < count; ++i) {
         const TKelGlyphDraw& g = glyphs[i];
         batch[i] = GlyphRecord{g.SrcLeft, g.SrcTop, g.SrcRight, g.SrcBottom, g.X, g.Y,
                                static_cast<uint32_t>(g.Color), g.Alpha};
     }
-    host_.ExtDraw(picture, static_cast<int>(count));
+    host_->ExtDraw(picture, static_cast<int>(count));
 }
 
 void TKelSurfGraphic::DrawColoredAlpha(const std::string& picture, int x, int y, int32_t color, uint8_t alpha) {
-    host_.DrawColoredAlpha(picture, x, y, static_cast<uint32_t>(color), alpha);
+    if (host_ != nullptr) {
+        host_->DrawColoredAlpha(picture, x, y, static_cast<uint32_t>(color), alpha);
+    }
 }
 
 void TKelSurfGraphic::GetPictureSize(int& width, int& height, const std::string& picture) {
-    SurfaceSize size = host_.GetPictureSize(picture);
+    SurfaceSize size = host_ != nullptr ? host_->GetPictureSize(picture) : SurfaceSize{};
     width = size.width;
     height = size.height;
 }
 
 void TKelSurfGraphic::GetScreenSize(int& width, int& height) {
-    SurfaceSize size = host_.GetScreenSize();
+    SurfaceSize size = host_ != nullptr ? host_->GetScreenSize()
+                                        : SurfaceSize{TKelInterfaceEngine::kDefaultScreenWidth,
+                                                      TKelInterfaceEngine::kDefaultScreenHeight};
     width = size.width;
     height = size.height;
 }
@@ -72,7 +85,9 @@ void TKelSurfGraphic::PostFormDraw(const std::string& formName) {
 
 void TKelSurfGraphic::LowExtDraw(const std::string& picture, const TKelRect& sourceRect, int x, int y, int32_t color,
                                  uint8_t alpha) {
-    host_.LowExtDraw(picture, Inclusive(sourceRect), x, y, static_cast<uint32_t>(color), alpha);
+    if (host_ != nullptr) {
+        host_->LowExtDraw(picture, Inclusive(sourceRect), x, y, static_cast<uint32_t>(color), alpha);
+    }
 }
 
 }  // namespace gw

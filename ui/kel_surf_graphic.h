@@ -10,10 +10,13 @@ namespace gw {
 
 // The game form's IKelGraphic over the surface engine's drawing host: pictures, glyph batches
 // and rectangles go to the back buffer; sounds and the notice after each window go to the
-// game through the two callbacks.
+// game through the two callbacks. Until the surface engine exists (SetHost with nullptr) it
+// draws nothing, knows no picture and reports the 800 x 600 screen.
 class TKelSurfGraphic : public IKelGraphic {
 public:
-    explicit TKelSurfGraphic(TGraphicHost& host) : host_(host) {}
+    explicit TKelSurfGraphic(TGraphicHost* host = nullptr) : host_(host) {}
+    // Not owned; nullptr while there is no surface engine.
+    void SetHost(TGraphicHost* host) { host_ = host; }
 
     std::function<void(const std::string&)> OnPlaySound;
     std::function<void(const std::string&)> OnPostFormDraw;
@@ -32,7 +35,7 @@ public:
                     uint8_t alpha) override;
 
 private:
-    TGraphicHost& host_;
+    TGraphicHost* host_;
 };
 
 }  // namespace gw

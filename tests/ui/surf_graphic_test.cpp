@@ -8,7 +8,7 @@ namespace {
 
 class SurfGraphicTest : public ::testing::Test {
 protected:
-    SurfGraphicTest() : surfaces(SurfPixelFormat::FromMasks(32, 0xff0000, 0x00ff00, 0x0000ff), 800, 600), host(surfaces), graphic(host) {
+    SurfGraphicTest() : surfaces(SurfPixelFormat::FromMasks(32, 0xff0000, 0x00ff00, 0x0000ff), 800, 600), host(surfaces), graphic(&host) {
         surfaces.AddEmptySurface(TGraphicHost::kBackBuffer, 800, 600);
         surfaces.ClearSurface(TGraphicHost::kBackBuffer, 0);
         surfaces.AddEmptySurface("pic", 4, 3);
@@ -57,6 +57,25 @@ TEST_F(SurfGraphicTest, ReportsSizesAndForwardsSoundsAndWindowNotices) {
     graphic.PlaySound("click.ogg");
     graphic.PostFormDraw("WTitle");
     EXPECT_EQ(heard, (std::vector<std::string>{"sound click.ogg", "drawn WTitle"}));
+}
+
+TEST_F(SurfGraphicTest, WithoutSurfacesNothingIsDrawnButSoundsStillPlay) {
+    graphic.SetHost(nullptr);
+    std::vector<std::string> heard;
+    graphic.OnPlaySound = [&](const std::string& s) { heard.push_back(s); };
+    graphic.Draw("pic", "", bmNormal, 10, 10, 255, nullptr);
+    const TKelGlyphDraw glyph{};
+    graphic.ExtDraw("pic", std::span(&glyph, 1));
+    EXPECT_EQ(Pixel(10, 10), 0u);
+    int w = -1;
+    int h = -1;
+    graphic.GetPictureSize(w, h, "pic");
+    EXPECT_EQ(w, 0);
+    graphic.GetScreenSize(w, h);
+    EXPECT_EQ(w, 800);
+    EXPECT_EQ(h, 600);
+    graphic.PlaySound("a.ogg");
+    EXPECT_EQ(heard, std::vector<std::string>{"a.ogg"});
 }
 
 TEST_F(SurfGraphicTest, GlyphBatchesBeyondTheBatchSizeAreCut) {
