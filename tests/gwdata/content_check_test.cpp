@@ -122,6 +122,10 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"frag outside the board", "Scene1_Level3.xml", "<Frags>", "<Frags>0 ", "lies outside the board"},
         BrokenCase{"frag under the queue", "Scene1_Level3.xml", "<Frags>", "<Frags>464 ",
                    "under the queue or the drop section"},
+        BrokenCase{"cat on the building", "Scene1_Level0.xml", "<CatPoint x=\"150\" y=\"450\"",
+                   "<CatPoint x=\"380\" y=\"260\"", "lies under the cat"},
+        BrokenCase{"cat off the board", "Scene1_Level0.xml", "<CatPoint x=\"150\" y=\"450\"",
+                   "<CatPoint x=\"150\" y=\"90\"", "puts the cat or its bubble off the board"},
         BrokenCase{"picture map on a foreign frag", "Scene1_Level1.xml", "<Pic frag=\"180\"", "<Pic frag=\"179\"",
                    "names a frag or picture the level lacks"},
         BrokenCase{"wrong root", "Scene1_Level2.xml", "Tidecraft_Level", "Tidecraft_Levels",
@@ -199,6 +203,29 @@ TEST(ContentCheck, StartUpListsAndTheMapAreChecked) {
   EXPECT_NE(Joined(CheckContent(Content(noFrame))).find("Stack.png: the board draws this picture"), std::string::npos);
   const auto shortPath = Replace("PathPoints.xml", "<Point x=\"85\"", "<Point x=\"-5\"");
   EXPECT_NE(Joined(CheckContent(Content(shortPath))).find("point 0 is not a point of the map"), std::string::npos);
+}
+
+TEST(ContentCheck, GameParamsMustHoldSensibleValues) {
+  const std::string good =
+      "<GamePlayParams><FishkaShiftYUp>5</FishkaShiftYUp><BonusBornProb>0.3</BonusBornProb>"
+      "<CheckBornBonusTime>5000</CheckBornBonusTime><BonusLifeTime>15000</BonusLifeTime></GamePlayParams>";
+  CheckProblems ok;
+  CheckGameParams(good, ok);
+  EXPECT_TRUE(ok.Empty()) << Joined(ok);
+  const std::pair<std::string, std::string> broken[] = {
+      {"<BonusBornProb>0.3</BonusBornProb>", "BonusBornProb"},
+      {"<CheckBornBonusTime>5000</CheckBornBonusTime>", "CheckBornBonusTime"},
+      {"<FishkaShiftYUp>5</FishkaShiftYUp>", "FishkaShiftYUp"}};
+  for (const auto& [remove, expected] : broken) {
+    std::string text = good;
+    text.erase(text.find(remove), remove.size());
+    CheckProblems problems;
+    CheckGameParams(text, problems);
+    EXPECT_NE(Joined(problems).find(expected), std::string::npos) << remove;
+  }
+  CheckProblems missing;
+  CheckGameParams("", missing);
+  EXPECT_NE(Joined(missing).find("GameParams.xml: missing"), std::string::npos);
 }
 
 TEST(ContentIndex, FindsNamesAndCompactPicturesWhateverTheCase) {

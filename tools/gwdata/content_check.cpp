@@ -106,6 +106,34 @@ void CheckPictureLists(const ContentIndex& content, CheckProblems& problems) {
 
 }  // namespace
 
+void CheckGameParams(const std::string& text, CheckProblems& problems) {
+  const std::string file = "GameParams.xml";
+  gw::TKelParser parser;
+  parser.LoadFromText(text);
+  const gw::TKelXMLTag* root = parser.GetTag(0);
+  if (!root || root->Name != "GamePlayParams") {
+    problems.Add(file, "missing, or its root tag is not GamePlayParams");
+    return;
+  }
+  const auto value = [&](const char* name) {
+    const gw::TKelXMLTag* tag = root->TagByName(name);
+    return tag ? gw::Trim(tag->Text) : std::string();
+  };
+  struct Range { const char* name; int low; int high; };
+  for (const Range& r : {Range{"FishkaShiftYUp", 0, 20}, Range{"CheckBornBonusTime", 500, 60000},
+                         Range{"BonusLifeTime", 1000, 120000}}) {
+    int v = 0;
+    if (!ParseStrictInt(value(r.name), v) || v < r.low || v > r.high) {
+      problems.Add(file, std::string(r.name) + " must be a whole number from " + std::to_string(r.low) +
+                             " to " + std::to_string(r.high));
+    }
+  }
+  const double chance = gw::StrToFloatZero(value("BonusBornProb"));
+  if (chance <= 0 || chance > 1) {
+    problems.Add(file, "BonusBornProb must lie above 0 and at most 1");
+  }
+}
+
 const std::vector<std::string>& BoardPictureNames() {
   static const std::vector<std::string> names(std::begin(kBoardPictures), std::end(kBoardPictures));
   return names;

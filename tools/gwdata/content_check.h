@@ -14,6 +14,9 @@ namespace gwdata {
 // of scene 1 needs, the map path, "surfaces.dat" and the pictures the board draws.
 CheckProblems CheckContent(const ContentIndex& content);
 
+// "GameParams.xml" of the data folder (plain text): the four values in sensible ranges.
+void CheckGameParams(const std::string& text, CheckProblems& problems);
+
 // The pictures the board draws by fixed names; the check requires every one.
 const std::vector<std::string>& BoardPictureNames();
 

@@ -31,6 +31,7 @@ private:
   std::string file_;
   CheckProblems& problems_;
   int pictureCount_ = 0;
+  ScreenPoint cat_{-1000, -1000};
 };
 
 int LevelChecker::Int(const gw::TKelXMLTag& tag, const char* name, int fallback, bool required) {
@@ -74,10 +75,12 @@ void LevelChecker::CheckHeader(const gw::TKelXMLTag& root) {
   if (!cat) {
     Problem("CatPoint is missing");
   } else {
-    const int x = Int(*cat, "x", 0, true);
-    const int y = Int(*cat, "y", 0, true);
-    if (x < 50 || x > 750 || y < 100 || y > 500) {
-      Problem("the cat point (" + std::to_string(x) + ", " + std::to_string(y) + ") puts the cat off the board");
+    cat_ = {Int(*cat, "x", 0, true), Int(*cat, "y", 0, true)};
+    // The cat's body (x - 50, y - 50)-(x + 50, y + 100) and its thought bubble up to
+    // (x + 105, y - 100) must both be on the board.
+    if (cat_.x < 55 || cat_.x > 690 || cat_.y < 130 || cat_.y > 495) {
+      Problem("the cat point (" + std::to_string(cat_.x) + ", " + std::to_string(cat_.y) +
+              ") puts the cat or its bubble off the board");
     }
   }
   const gw::TKelXMLTag* map = root.TagByName("PictureMap");
@@ -156,9 +159,12 @@ void LevelChecker::CheckFragPlace(int frag, int altitude, const std::string& whe
                          y < Lattice::kBoardTop || y > Lattice::kBoardBottom;
     // A click there would reach the queue or the drop section before the board.
     const bool underPlay = (x > 490 && x + y > 1030) || (x >= 675 && y >= 500);
-    if (outside || underPlay) {
+    // The cat sits on the background beside the building, never on its cells.
+    const bool underCat = x > cat_.x - 50 && x < cat_.x + 50 && y > cat_.y - 50 && y < cat_.y + 100;
+    if (outside || underPlay || underCat) {
       Problem(where + ": frag " + std::to_string(frag) +
-              (outside ? " lies outside the board" : " lies under the queue or the drop section"));
+              (outside ? " lies outside the board"
+                       : underPlay ? " lies under the queue or the drop section" : " lies under the cat"));
       return;
     }
   }

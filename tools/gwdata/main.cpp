@@ -2,7 +2,10 @@
 //   gwdata build <content folder> <data folder>   generate, check, then write game.zxc and the loose files
 //   gwdata check <data folder>                    check the archive as the game will read it
 //   gwdata contact-sheet <out.png>                every picture on one sheet, for review
+#include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <exception>
 #include <string>
 
@@ -26,8 +29,13 @@ int Build(const std::string& contentDir, const std::string& dataDir) {
   for (const gwdata::DataEntry& entry : data.archive) {
     index.Add(entry.name, entry.bytes);
   }
+  gwdata::CheckProblems problems = gwdata::CheckContent(index);
+  const auto params = std::find_if(data.loose.begin(), data.loose.end(),
+                                   [](const gwdata::DataEntry& e) { return e.name == "GameParams.xml"; });
+  gwdata::CheckGameParams(params == data.loose.end() ? "" : std::string(params->bytes.begin(), params->bytes.end()),
+                          problems);
   // Bad content never reaches the data folder.
-  if (Report(gwdata::CheckContent(index)) != 0) {
+  if (Report(problems) != 0) {
     return 1;
   }
   gwdata::WriteDataFolder(data, dataDir);
@@ -41,7 +49,10 @@ int Check(const std::string& dataDir) {
   for (int k = 0; k < folder.Count(); ++k) {
     index.Add(folder.Entry(k).Name, folder.Stream(k).Bytes());
   }
-  return Report(gwdata::CheckContent(index));
+  gwdata::CheckProblems problems = gwdata::CheckContent(index);
+  std::ifstream params(dataDir + "/GameParams.xml", std::ios::binary);
+  gwdata::CheckGameParams({std::istreambuf_iterator<char>(params), std::istreambuf_iterator<char>()}, problems);
+  return Report(problems);
 }
 
 }  // namespace
