@@ -149,5 +149,23 @@ TEST(PictureCatalog, CanvasGivesStraightAlpha) {
   }
 }
 
+TEST(PictureCatalog, EmptyPixelsBesideAShapeCarryItsColour) {
+  // The colour is stored as JPEG apart from the alpha mask; black under the transparent
+  // border would smear into the shape's edge.
+  Canvas canvas(40, 20);
+  cairo_rectangle(canvas.cr(), 2, 2, 6, 6);
+  cairo_set_source_rgb(canvas.cr(), 0.2, 0.6, 1.0);
+  cairo_fill(canvas.cr());
+  const gw::RgbaImage img = canvas.ToImage();
+  auto px = [&](int x, int y, int c) { return img.pixels[static_cast<size_t>((y * 40 + x) * 4 + c)]; };
+  for (const auto& [x, y] : {std::pair{9, 4}, std::pair{5, 12}, std::pair{14, 5}}) {
+    EXPECT_EQ(px(x, y, 3), 0);
+    EXPECT_NEAR(px(x, y, 0), 51, 2) << x << "," << y;
+    EXPECT_NEAR(px(x, y, 1), 153, 2) << x << "," << y;
+    EXPECT_NEAR(px(x, y, 2), 255, 2) << x << "," << y;
+  }
+  EXPECT_EQ(px(5, 5, 3), 255);
+}
+
 }  // namespace
 }  // namespace gwdata

@@ -24,6 +24,42 @@ void BoxLine(uint8_t* base, int count, int stride, int radius, std::vector<uint3
   }
 }
 
+// Gives fully transparent pixels the colour of their nearest visible neighbours. The game's
+// archive keeps a picture's colour as JPEG beside its alpha mask; without this, the black of
+// the empty pixels would bleed into the edges through the compression and leave dark fringes.
+void BleedColour(gw::RgbaImage& img, int passes) {
+  const int w = img.width;
+  const int h = img.height;
+  std::vector<uint8_t> known(static_cast<size_t>(w) * static_cast<size_t>(h));
+  for (size_t k = 0; k < known.size(); ++k) known[k] = img.pixels[k * 4 + 3] > 0;
+  std::vector<uint8_t> next = known;
+  for (int pass = 0; pass < passes; ++pass) {
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        const size_t at = static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x);
+        if (known[at]) continue;
+        unsigned sum[3] = {0, 0, 0};
+        unsigned count = 0;
+        const int nx[4] = {x - 1, x + 1, x, x};
+        const int ny[4] = {y, y, y - 1, y + 1};
+        for (int n = 0; n < 4; ++n) {
+          if (nx[n] < 0 || ny[n] < 0 || nx[n] >= w || ny[n] >= h) continue;
+          const size_t o = static_cast<size_t>(ny[n]) * static_cast<size_t>(w) + static_cast<size_t>(nx[n]);
+          if (!known[o]) continue;
+          for (int c = 0; c < 3; ++c) sum[c] += img.pixels[o * 4 + static_cast<size_t>(c)];
+          ++count;
+        }
+        if (count == 0) continue;
+        for (int c = 0; c < 3; ++c) {
+          img.pixels[at * 4 + static_cast<size_t>(c)] = static_cast<uint8_t>((sum[c] + count / 2) / count);
+        }
+        next[at] = 1;
+      }
+    }
+    known = next;
+  }
+}
+
 }  // namespace
 
 Canvas::Canvas(int width, int height)
@@ -64,6 +100,8 @@ gw::RgbaImage Canvas::ToImage() const {
       out[3] = static_cast<uint8_t>(a);
     }
   }
+  constexpr int kBleedPasses = 8;  // covers a JPEG block and its colour subsampling
+  BleedColour(img, kBleedPasses);
   return img;
 }
 

@@ -22,6 +22,8 @@ class Canvas {
   int height() const { return height_; }
 
   // Straight-alpha RGBA8 copy of the pixels (Cairo keeps premultiplied native-endian ARGB).
+  // Fully transparent pixels near visible ones carry their neighbours' colour, so storing the
+  // colour as JPEG leaves no dark fringe.
   gw::RgbaImage ToImage() const;
 
   // Blurs all four channels with three box passes (close to a Gaussian of about `radius`);

@@ -113,8 +113,10 @@ Picture DrawLevelMap(const std::vector<PathPoint>& path) {
   for (size_t k = 0; k < path.size(); ++k) {  // the town grows along the road
     const Pt p{static_cast<double>(path[k].x), static_cast<double>(path[k].y)};
     const Pt side{(random.NextDouble() - 0.5) * 40, random.NextDouble() < 0.5 ? -30.0 : 30.0};
-    if (k % 2 == 0) DrawHouse(cr, p + side, roofs[k % 3]);
-    else DrawTree(cr, p + side, 6 + random.NextDouble() * 3);
+    const Pt at = p + side;
+    if (at.x < 70 || at.x > kMapWidth - 70 || at.y < 80 || at.y > kMapHeight - 70) continue;
+    if (k % 2 == 0) DrawHouse(cr, at, roofs[k % 3]);
+    else DrawTree(cr, at, 6 + random.NextDouble() * 3);
   }
   if (!path.empty()) {
     AddSmoothPath(cr, path);
@@ -133,7 +135,7 @@ Picture DrawLevelMap(const std::vector<PathPoint>& path) {
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
   }
-  DrawCompass(cr, {kMapWidth - 52, 52});
+  DrawCompass(cr, {40, 40});
   Picture pic{"map.jpg", canvas.ToImage(), true};
   return pic;
 }
