@@ -25,6 +25,9 @@ private:
   void CheckWeights(const gw::TKelXMLTag* weights);
   void CheckProbabilities(const gw::TKelXMLTag* probabilities);
   CheckedLayer CheckLayer(const gw::TKelXMLTag& tag, int index);
+  std::vector<int> ReadFrags(const gw::TKelXMLTag* frags, int altitude, const std::string& where);
+  void CheckFragEntries(const gw::TKelXMLTag* list, const CheckedLayer& layer, int typeLimit,
+                        const std::string& what);
   void CheckFragPlace(int frag, int altitude, const std::string& where);
 
   const LevelCheckContext& c_;
@@ -170,16 +173,10 @@ void LevelChecker::CheckFragPlace(int frag, int altitude, const std::string& whe
   }
 }
 
-CheckedLayer LevelChecker::CheckLayer(const gw::TKelXMLTag& tag, int index) {
-  const std::string where = "layer " + std::to_string(index);
-  CheckedLayer layer;
-  layer.altitude = Int(tag, "Altitude", 0);
-  if (layer.altitude < 0) {
-    Problem(where + ": the altitude must not be negative");
-  }
-  const gw::TKelXMLTag* frags = tag.TagByName("Frags");
+std::vector<int> LevelChecker::ReadFrags(const gw::TKelXMLTag* frags, int altitude, const std::string& where) {
   std::string text = frags ? frags->Text : std::string();
   std::replace(text.begin(), text.end(), '\t', ' ');
+  std::vector<int> list;
   size_t start = 0;
   while (start < text.size()) {
     const size_t end = std::min(text.find(' ', start), text.size());
@@ -191,37 +188,48 @@ CheckedLayer LevelChecker::CheckLayer(const gw::TKelXMLTag& tag, int index) {
     }
     if (!ParseStrictInt(token, frag) || !c_.geometry.IsFrag(frag)) {
       Problem(where + ": \"" + token + "\" is not a frag of the board");
-    } else if (std::find(layer.frags.begin(), layer.frags.end(), frag) != layer.frags.end()) {
+    } else if (std::find(list.begin(), list.end(), frag) != list.end()) {
       Problem(where + ": frag " + token + " is listed twice");
     } else {
-      if (!layer.frags.empty() && frag < layer.frags.back()) {
+      if (!list.empty() && frag < list.back()) {
         Problem(where + ": frag " + token + " is out of ascending order");
       }
-      CheckFragPlace(frag, layer.altitude, where);
-      layer.frags.push_back(frag);
+      CheckFragPlace(frag, altitude, where);
+      list.push_back(frag);
     }
   }
-  if (layer.frags.empty()) {
+  if (list.empty()) {
     Problem(where + " has no frags");
   }
-  const gw::TKelXMLTag* pics = tag.TagByName("PictureMap");
-  for (int k = 0; pics && k < pics->TagCount(); ++k) {
-    const int frag = Int(*pics->GetTag(k), "frag", -1, true);
-    const int type = Int(*pics->GetTag(k), "type", -1, true);
-    if (std::find(layer.frags.begin(), layer.frags.end(), frag) == layer.frags.end() ||
-        type < 0 || type >= pictureCount_) {
-      Problem(where + ": Pic " + std::to_string(k) + " names a frag or picture the level lacks");
+  return list;
+}
+
+// Entries of a layer's "PictureMap" or "Fishkas": each names a frag of the layer and a number
+// below `typeLimit`.
+void LevelChecker::CheckFragEntries(const gw::TKelXMLTag* list, const CheckedLayer& layer, int typeLimit,
+                                    const std::string& what) {
+  for (int k = 0; list && k < list->TagCount(); ++k) {
+    const int frag = Int(*list->GetTag(k), "frag", -1, true);
+    const int type = Int(*list->GetTag(k), "type", -1, true);
+    if (std::find(layer.frags.begin(), layer.frags.end(), frag) == layer.frags.end() || type < 0 ||
+        type >= typeLimit) {
+      Problem(what + " " + std::to_string(k) + " names a frag or " +
+              (what.ends_with("Pic") ? "picture" : "piece type") + " the level lacks");
     }
   }
-  const gw::TKelXMLTag* fishkas = tag.TagByName("Fishkas");
-  for (int k = 0; fishkas && k < fishkas->TagCount(); ++k) {
-    const int frag = Int(*fishkas->GetTag(k), "frag", -1, true);
-    const int type = Int(*fishkas->GetTag(k), "type", -1, true);
-    if (std::find(layer.frags.begin(), layer.frags.end(), frag) == layer.frags.end() ||
-        type < 0 || type >= static_cast<int>(c_.geometry.simpleTypes.size())) {
-      Problem(where + ": Fishka " + std::to_string(k) + " names a frag or piece type the level lacks");
-    }
+}
+
+CheckedLayer LevelChecker::CheckLayer(const gw::TKelXMLTag& tag, int index) {
+  const std::string where = "layer " + std::to_string(index);
+  CheckedLayer layer;
+  layer.altitude = Int(tag, "Altitude", 0);
+  if (layer.altitude < 0) {
+    Problem(where + ": the altitude must not be negative");
   }
+  layer.frags = ReadFrags(tag.TagByName("Frags"), layer.altitude, where);
+  CheckFragEntries(tag.TagByName("PictureMap"), layer, pictureCount_, where + ": Pic");
+  CheckFragEntries(tag.TagByName("Fishkas"), layer, static_cast<int>(c_.geometry.simpleTypes.size()),
+                   where + ": Fishka");
   return layer;
 }
 
