@@ -72,44 +72,39 @@ void MapFace(cairo_t* cr, Pt origin, Pt a, Pt c) {
 
 void UnitRect(cairo_t* cr, double x, double y, double w, double h) { cairo_rectangle(cr, x, y, w, h); }
 
-void DrawSide(cairo_t* cr, Pt from, Pt to, double height, const Dress& d, bool lit) {
-  const Rgb base = lit ? Darker(d.sideColour, 0.12) : Darker(d.sideColour, 0.42);
-  cairo_save(cr);
-  MapFace(cr, from, to - from, {0, height});
-  UnitRect(cr, 0, 0, 1, 1);
-  SetColour(cr, base);
-  cairo_fill(cr);
-  const double along = std::hypot(to.x - from.x, to.y - from.y);
-  const Rgb line = Darker(base, 0.35);
-  if (d.side == Side::kStone) {  // courses of stone blocks, joints staggered
-    const int rows = std::max(2, static_cast<int>(height / 7));
-    for (int row = 0; row < rows; ++row) {
-      UnitRect(cr, 0, row / double(rows), 1, 0.9 / height);
-      const int blocks = std::max(2, static_cast<int>(along / 14));
-      for (int k = 0; k <= blocks; ++k) {
-        const double x = (k + (row % 2) * 0.5) / blocks;
-        if (x < 1) UnitRect(cr, x, row / double(rows), 0.9 / along, 1.0 / rows);
-      }
-    }
-    SetColour(cr, line, 0.55);
-    cairo_fill(cr);
-  } else {  // boards: vertical for timber, horizontal with a brace for crates
-    const bool crate = d.side == Side::kCrate;
-    const int boards = crate ? 3 : std::max(3, static_cast<int>(along / 6));
-    for (int k = 1; k < boards; ++k) {
-      if (crate) UnitRect(cr, 0, k / double(boards), 1, 0.9 / height);
-      else UnitRect(cr, k / double(boards), 0, 0.8 / along, 1);
-    }
-    SetColour(cr, line, 0.5);
-    cairo_fill(cr);
-    if (crate) {  // corner posts between the crates of each cell
-      const int cells = std::max(1, static_cast<int>(std::lround(along / 35.0)));
-      for (int k = 0; k <= cells; ++k) UnitRect(cr, k / double(cells) - 1.5 / along, 0, 3 / along, 1);
-      SetColour(cr, Darker(base, 0.2));
-      cairo_fill(cr);
+void DrawStoneCourses(cairo_t* cr, double along, double height, Rgb line) {
+  // Courses of stone blocks, joints staggered.
+  const int rows = std::max(2, static_cast<int>(height / 7));
+  for (int row = 0; row < rows; ++row) {
+    UnitRect(cr, 0, row / double(rows), 1, 0.9 / height);
+    const int blocks = std::max(2, static_cast<int>(along / 14));
+    for (int k = 0; k <= blocks; ++k) {
+      const double x = (k + (row % 2) * 0.5) / blocks;
+      if (x < 1) UnitRect(cr, x, row / double(rows), 0.9 / along, 1.0 / rows);
     }
   }
-  if (d.wet) {  // the foot stands in the sea: dark wet stone and a line of foam
+  SetColour(cr, line, 0.55);
+  cairo_fill(cr);
+}
+
+void DrawBoards(cairo_t* cr, double along, double height, bool crate, Rgb base) {
+  // Vertical boards for timber walls; horizontal ones with corner posts for crates.
+  const int boards = crate ? 3 : std::max(3, static_cast<int>(along / 6));
+  for (int k = 1; k < boards; ++k) {
+    if (crate) UnitRect(cr, 0, k / double(boards), 1, 0.9 / height);
+    else UnitRect(cr, k / double(boards), 0, 0.8 / along, 1);
+  }
+  SetColour(cr, Darker(base, 0.35), 0.5);
+  cairo_fill(cr);
+  if (!crate) return;
+  const int cells = std::max(1, static_cast<int>(std::lround(along / 35.0)));
+  for (int k = 0; k <= cells; ++k) UnitRect(cr, k / double(cells) - 1.5 / along, 0, 3 / along, 1);
+  SetColour(cr, Darker(base, 0.2));
+  cairo_fill(cr);
+}
+
+void FinishSide(cairo_t* cr, double height, Rgb base, bool wet, bool lit) {
+  if (wet) {  // the foot stands in the sea: dark wet stone and a line of foam
     UnitRect(cr, 0, 0.72, 1, 0.28);
     SetColour(cr, Mix(base, palette::kDeepSea, 0.55));
     cairo_fill(cr);
@@ -128,6 +123,19 @@ void DrawSide(cairo_t* cr, Pt from, Pt to, double height, const Dress& d, bool l
   cairo_set_source(cr, shade);
   cairo_fill(cr);
   cairo_pattern_destroy(shade);
+}
+
+void DrawSide(cairo_t* cr, Pt from, Pt to, double height, const Dress& d, bool lit) {
+  const Rgb base = lit ? Darker(d.sideColour, 0.12) : Darker(d.sideColour, 0.42);
+  cairo_save(cr);
+  MapFace(cr, from, to - from, {0, height});
+  UnitRect(cr, 0, 0, 1, 1);
+  SetColour(cr, base);
+  cairo_fill(cr);
+  const double along = std::hypot(to.x - from.x, to.y - from.y);
+  if (d.side == Side::kStone) DrawStoneCourses(cr, along, height, Darker(base, 0.35));
+  else DrawBoards(cr, along, height, d.side == Side::kCrate, base);
+  FinishSide(cr, height, base, d.wet, lit);
   cairo_restore(cr);
 }
 
@@ -370,60 +378,64 @@ void DrawLookout(cairo_t* cr, Pt c, double rise, bool vane) {
   }
 }
 
+void DrawRopeAndLantern(cairo_t* cr, Pt coil, Pt lamp) {
+  for (int k = 0; k < 3; ++k) {
+    cairo_save(cr);
+    cairo_translate(cr, coil.x, coil.y - k * 2.2);
+    cairo_scale(cr, 1.0, 0.55);
+    cairo_arc(cr, 0, 0, 7 - k * 1.3, 0, 2 * kPi);
+    cairo_restore(cr);
+    SetColour(cr, k % 2 ? Hex(0xD9B97C) : Hex(0xB8935A));
+    cairo_set_line_width(cr, 2.2);
+    cairo_stroke(cr);
+  }
+  cairo_rectangle(cr, lamp.x - 4, lamp.y - 12, 8, 11);
+  SetColour(cr, Hex(0xFFE38A));
+  cairo_fill_preserve(cr);
+  SetColour(cr, Hex(0x2E3A44));
+  cairo_set_line_width(cr, 1.4);
+  cairo_stroke(cr);
+  cairo_move_to(cr, lamp.x - 5, lamp.y - 12);
+  cairo_line_to(cr, lamp.x, lamp.y - 17);
+  cairo_line_to(cr, lamp.x + 5, lamp.y - 12);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+}
+
+void DrawBollard(cairo_t* cr, Pt b) {
+  DrawPost(cr, b, 9, 7, Hex(0x3A4652));
+  cairo_save(cr);
+  cairo_translate(cr, b.x, b.y - 9);
+  cairo_scale(cr, 1.0, 0.45);
+  cairo_arc(cr, 0, 0, 5, 0, 2 * kPi);
+  cairo_restore(cr);
+  SetColour(cr, Hex(0x5C6B78));
+  cairo_fill(cr);
+}
+
+void DrawNets(cairo_t* cr, const Slab& s) {
+  // Nets hung to dry along the shaded wall.
+  cairo_save(cr);
+  MapFace(cr, s.b, s.r - s.b, {0, s.height});
+  for (int k = 0; k < 9; ++k) {
+    cairo_move_to(cr, 0.1 + k * 0.09, 0.1);
+    cairo_line_to(cr, 0.15 + k * 0.09, 0.8);
+  }
+  cairo_restore(cr);
+  SetColour(cr, Hex(0xE9E4D8), 0.7);
+  cairo_set_line_width(cr, 0.8);
+  cairo_stroke(cr);
+}
+
 void DrawProps(cairo_t* cr, const PlanPicture& part, const Slab& s) {
   const std::string& p = part.part;
   const Pt centre = Lerp(s.l, s.r, 0.5);
-  if (Has(p, "lantern")) {
-    const Pt coil = Lerp(centre, s.l, 0.45);
-    for (int k = 0; k < 3; ++k) {
-      cairo_save(cr);
-      cairo_translate(cr, coil.x, coil.y - k * 2.2);
-      cairo_scale(cr, 1.0, 0.55);
-      cairo_arc(cr, 0, 0, 7 - k * 1.3, 0, 2 * kPi);
-      cairo_restore(cr);
-      SetColour(cr, k % 2 ? Hex(0xD9B97C) : Hex(0xB8935A));
-      cairo_set_line_width(cr, 2.2);
-      cairo_stroke(cr);
-    }
-    const Pt lamp = Lerp(centre, s.r, 0.4);
-    cairo_rectangle(cr, lamp.x - 4, lamp.y - 12, 8, 11);
-    SetColour(cr, Hex(0xFFE38A));
-    cairo_fill_preserve(cr);
-    SetColour(cr, Hex(0x2E3A44));
-    cairo_set_line_width(cr, 1.4);
-    cairo_stroke(cr);
-    cairo_move_to(cr, lamp.x - 5, lamp.y - 12);
-    cairo_line_to(cr, lamp.x, lamp.y - 17);
-    cairo_line_to(cr, lamp.x + 5, lamp.y - 12);
-    cairo_close_path(cr);
-    cairo_fill(cr);
-  }
-  if (Has(p, "bollard")) {
-    const Pt b = Lerp(centre, s.l, 0.4);
-    DrawPost(cr, b, 9, 7, Hex(0x3A4652));
-    cairo_save(cr);
-    cairo_translate(cr, b.x, b.y - 9);
-    cairo_scale(cr, 1.0, 0.45);
-    cairo_arc(cr, 0, 0, 5, 0, 2 * kPi);
-    cairo_restore(cr);
-    SetColour(cr, Hex(0x5C6B78));
-    cairo_fill(cr);
-  }
+  if (Has(p, "lantern")) DrawRopeAndLantern(cr, Lerp(centre, s.l, 0.45), Lerp(centre, s.r, 0.4));
+  if (Has(p, "bollard")) DrawBollard(cr, Lerp(centre, s.l, 0.4));
   if (Has(p, "gull")) DrawGull(cr, Lerp(centre, s.r, 0.35) + Pt{0, -4});
   if (Has(p, "cupola")) DrawLookout(cr, centre + Pt{0, 2}, part.rise, true);
   if (Has(p, "lookout")) DrawLookout(cr, centre + Pt{0, 2}, part.rise, false);
-  if (Has(p, "nets")) {  // nets hung to dry along the shaded wall
-    cairo_save(cr);
-    MapFace(cr, s.b, s.r - s.b, {0, s.height});
-    for (int k = 0; k < 9; ++k) {
-      cairo_move_to(cr, 0.1 + k * 0.09, 0.1);
-      cairo_line_to(cr, 0.15 + k * 0.09, 0.8);
-    }
-    cairo_restore(cr);
-    SetColour(cr, Hex(0xE9E4D8), 0.7);
-    cairo_set_line_width(cr, 0.8);
-    cairo_stroke(cr);
-  }
+  if (Has(p, "nets")) DrawNets(cr, s);
 }
 
 }  // namespace

@@ -164,6 +164,18 @@ void DrawQuay(cairo_t* cr, double w, double h) {
   }
 }
 
+void DrawFarShore(cairo_t* cr, double w, gw::RandomSource& random) {
+  DrawHills(cr, w, kHorizon - 6, 20, Hex(0x9FA9C8), 11);
+  // A strip of town at the water's edge.
+  for (double x = 230; x < w - 40; x += 16 + random.NextDouble() * 22) {
+    const Rgb walls[] = {palette::kWhite, Hex(0xF3E1C7), Hex(0xDDEBF0), Hex(0xF6D2C4)};
+    DrawFarHouse(cr, x, kHorizon + 2, 7 + random.NextDouble() * 5, 5 + random.NextDouble() * 5,
+                 walls[random.Next(4)]);
+  }
+  DrawHills(cr, w, kHorizon + 3, 4, Hex(0x7E9A86), 23);
+  DrawLighthouse(cr, w - 170, kHorizon - 1, 40);
+}
+
 }  // namespace
 
 Picture DrawScenePanorama(const ScenePlan& plan) {
@@ -177,15 +189,7 @@ Picture DrawScenePanorama(const ScenePlan& plan) {
     DrawCloud(cr, {180 + k * (w / 9) + random.NextDouble() * 80, 14 + random.NextDouble() * 22},
               7 + random.NextDouble() * 5);
   }
-  DrawHills(cr, w, kHorizon - 6, 20, Hex(0x9FA9C8), 11);
-  // The far shore: a strip of town at the water's edge.
-  for (double x = 230; x < w - 40; x += 16 + random.NextDouble() * 22) {
-    const Rgb walls[] = {palette::kWhite, Hex(0xF3E1C7), Hex(0xDDEBF0), Hex(0xF6D2C4)};
-    DrawFarHouse(cr, x, kHorizon + 2, 7 + random.NextDouble() * 5, 5 + random.NextDouble() * 5,
-                 walls[random.Next(4)]);
-  }
-  DrawHills(cr, w, kHorizon + 3, 4, Hex(0x7E9A86), 23);
-  DrawLighthouse(cr, w - 170, kHorizon - 1, 40);
+  DrawFarShore(cr, w, random);
   DrawSea(cr, w, kHorizon + 4, h, plan.scene * 31u);
   // The sun's path on the water, below the sun.
   cairo_pattern_t* path = cairo_pattern_create_linear(0, kHorizon, 0, h * 0.7);
