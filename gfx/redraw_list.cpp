@@ -10,13 +10,7 @@
 namespace gw {
 namespace {
 
-// One axis of the decomposition: half-open intervals in the order they were made, each with
-// the set of areas (one bit per area) that span it.
-struct Interval {
-    int start;
-    int end;
-    uint32_t marks;
-};
+using Interval = TRedrawList::Interval;
 
 constexpr int kAxisEnd = 10000;
 
@@ -49,17 +43,18 @@ void TRedrawList::Clear() {
 }
 
 void TRedrawList::AddDecomposedAreas(const std::vector<Rect>& areas, int width, int height) {
-    std::vector<Interval> xs{{0, kAxisEnd, 0}};
-    std::vector<Interval> ys{{0, kAxisEnd, 0}};
+    // Intervals stay in the order they were made; the cells follow that order.
+    xs_.assign(1, Interval{0, kAxisEnd, 0});
+    ys_.assign(1, Interval{0, kAxisEnd, 0});
     for (size_t i = 0; i < areas.size(); ++i) {
         const Rect area = Intersect(areas[i], Rect{0, 0, width, height});
         if (IsEmpty(area)) continue;
         const uint32_t bit = 1u << (i % 32);
-        MarkSpan(xs, area.left, area.right, bit);
-        MarkSpan(ys, area.top, area.bottom, bit);
+        MarkSpan(xs_, area.left, area.right, bit);
+        MarkSpan(ys_, area.top, area.bottom, bit);
     }
-    for (const Interval& y : ys) {
-        for (const Interval& x : xs) {
+    for (const Interval& y : ys_) {
+        for (const Interval& x : xs_) {
             if ((x.marks & y.marks) != 0) rects_.push_back(Rect{x.start, y.start, x.end, y.end});
         }
     }

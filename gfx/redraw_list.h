@@ -43,11 +43,21 @@ public:
     // Presents the whole "MemorySurface" at once (loading screens, window paint).
     static void PresentWhole(const TSurfEngine& engine, platform::Display& display);
 
+    // One axis of the decomposition: a half-open interval and the set of areas (one bit per
+    // area) that span it.
+    struct Interval {
+        int start;
+        int end;
+        uint32_t marks;
+    };
+
 private:
     std::vector<Rect> rects_;
     std::vector<Rect> second_;
     std::vector<Rect> clip_;
     std::vector<Rect> scratch_;
+    std::vector<Interval> xs_;
+    std::vector<Interval> ys_;
 };
 
 }  // namespace gw
