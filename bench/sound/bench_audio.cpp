@@ -45,6 +45,8 @@ BENCHMARK(BM_MixOneSecond)->Unit(benchmark::kMillisecond);
 // Keeps the CPU time of the mixing runs for the summary line.
 class FractionReporter : public benchmark::ConsoleReporter {
 public:
+    // Without colours, so no escape code ends up in front of the summary line.
+    FractionReporter() : ConsoleReporter(OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const auto& run : runs) {
