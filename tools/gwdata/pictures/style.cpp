@@ -167,6 +167,37 @@ void DrawPool(cairo_t* cr, Pt centre, double radius, const ChannelLook& look) {
   cairo_fill(cr);
 }
 
+namespace {
+
+// A few long, faint grain lines along a plank, waving gently; the same plank index always
+// gives the same grain.
+void DrawGrain(cairo_t* cr, double x, double y, double w, double h, bool horizontal, Rgb colour,
+               int plank) {
+  gw::RandomSource random(static_cast<uint64_t>(plank) * 2654435761u + 17);
+  const double length = horizontal ? w : h;
+  const double across = horizontal ? h : w;
+  cairo_save(cr);
+  cairo_rectangle(cr, x, y, w, h);
+  cairo_clip(cr);
+  for (int line = 0; line < 3; ++line) {
+    const double offset = across * (0.2 + 0.3 * line + 0.1 * random.NextDouble());
+    const double phase = random.NextDouble() * 6.28;
+    const double wave = 40 + random.NextDouble() * 80;
+    for (double t = 0; t <= length; t += 4) {
+      const double o = offset + std::sin(t / wave + phase) * across * 0.08;
+      const Pt p = horizontal ? Pt{x + t, y + o} : Pt{x + o, y + t};
+      if (t == 0) cairo_move_to(cr, p.x, p.y);
+      else cairo_line_to(cr, p.x, p.y);
+    }
+    SetColour(cr, colour, 0.35);
+    cairo_set_line_width(cr, 1.0);
+    cairo_stroke(cr);
+  }
+  cairo_restore(cr);
+}
+
+}  // namespace
+
 void DrawPaintedWood(cairo_t* cr, double x, double y, double w, double h, Rgb paint,
                      bool horizontal, double plank) {
   const double across = horizontal ? h : w;
@@ -184,6 +215,7 @@ void DrawPaintedWood(cairo_t* cr, double x, double y, double w, double h, Rgb pa
     const Pt b = horizontal ? Pt{px, py + ph} : Pt{px + pw, py};
     FillLinear(cr, a, Lighter(tone, 0.18), b, Darker(tone, 0.18));
     cairo_new_path(cr);
+    DrawGrain(cr, px, py, pw, ph, horizontal, Darker(tone, 0.4), i);
     // Seams: a dark groove and a light lip, lit from the top left.
     SetColour(cr, Darker(paint, 0.55), 0.8);
     cairo_rectangle(cr, horizontal ? px : px + pw - 1, horizontal ? py + ph - 1 : py,
