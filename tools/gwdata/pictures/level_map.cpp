@@ -4,6 +4,7 @@
 #include "core/random_source.h"
 #include "tools/gwdata/pictures/canvas.h"
 #include "tools/gwdata/pictures/scene_pictures.h"
+#include "tools/gwdata/pictures/seaside_props.h"
 #include "tools/gwdata/pictures/style.h"
 
 namespace gwdata {
@@ -101,6 +102,31 @@ void DrawCompass(cairo_t* cr, Pt c) {
   }
 }
 
+void DrawPier(cairo_t* cr, double x, double top, double length) {
+  cairo_rectangle(cr, x + 3, top + 3, 12, length);
+  SetColour(cr, palette::kShadow, 0.25);
+  cairo_fill(cr);
+  DrawPaintedWood(cr, x, top, 12, length, Hex(0xB89572), false, 4);
+}
+
+// Landmarks round the coast: where the first scenes' harbour and piers lie, the lighthouse
+// cape and the gulls' rock out at sea.
+void DrawLandmarks(cairo_t* cr) {
+  DrawPier(cr, 150, kMapHeight - 42, 40);
+  DrawPier(cr, 330, kMapHeight - 38, 36);
+  DrawBoat(cr, {195, kMapHeight - 16}, 0.8, palette::kCoral);
+  DrawBoat(cr, {380, kMapHeight - 10}, 0.7, palette::kWoodBlue);
+  DrawLighthouse(cr, kMapWidth - 30, 330, 44);
+  cairo_move_to(cr, kMapWidth - 110, 34);
+  cairo_curve_to(cr, kMapWidth - 104, 12, kMapWidth - 84, 8, kMapWidth - 74, 22);
+  cairo_line_to(cr, kMapWidth - 64, 36);
+  cairo_close_path(cr);
+  FillLinear(cr, {kMapWidth - 110, 10}, Hex(0xB7B0A6), {kMapWidth - 64, 36}, Hex(0x6E6A66));
+  cairo_new_path(cr);
+  DrawFlyingGull(cr, {kMapWidth - 86, 10}, 0.9);
+  DrawFlyingGull(cr, {kMapWidth - 140, 24}, 0.7);
+}
+
 }  // namespace
 
 Picture DrawLevelMap(const std::vector<PathPoint>& path) {
@@ -108,6 +134,7 @@ Picture DrawLevelMap(const std::vector<PathPoint>& path) {
   cairo_t* cr = canvas.cr();
   DrawSea(cr, kMapWidth, 0, kMapHeight, 99);
   DrawLand(cr);
+  DrawLandmarks(cr);
   gw::RandomSource random(77);
   const Rgb roofs[] = {palette::kTerracotta, palette::kWoodBlue, palette::kCoral};
   for (size_t k = 0; k < path.size(); ++k) {  // the town grows along the road
