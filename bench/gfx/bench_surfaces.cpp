@@ -4,6 +4,8 @@
 #include <pixman.h>
 
 #include <cstdio>
+#include <functional>
+#include <utility>
 #include <map>
 #include <memory>
 #include <random>
@@ -108,13 +110,16 @@ void AddPixman(benchmark::State& state, int bits) {
     SetCounters(state);
 }
 
-// Keeps each benchmark's processor time per iteration for the closing ratios (processor
-// time, not wall time, so other work on a busy machine does not tilt them).
+// Keeps each benchmark's median processor time per iteration over its repetitions for the
+// closing ratios. Processor time and the median of interleaved repetitions keep other work on
+// a busy machine from tilting the comparison.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration) times[run.benchmark_name()] = run.GetAdjustedCPUTime();
+            if (!run.error_occurred && run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                times[run.run_name.function_name] = run.GetAdjustedCPUTime();
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -136,18 +141,28 @@ gw::KernelLevel BestLevel() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::RegisterBenchmark("blend32/ours", BlendOurs, 32, BestLevel());
-    benchmark::RegisterBenchmark("blend32/ours-sse2", BlendOurs, 32, gw::KernelLevel::Sse2);
-    benchmark::RegisterBenchmark("blend32/ours-scalar", BlendOurs, 32, gw::KernelLevel::Scalar);
-    benchmark::RegisterBenchmark("blend32/pixman-over", BlendPixman, 32);
-    benchmark::RegisterBenchmark("add32/ours", AddOurs, 32);
-    benchmark::RegisterBenchmark("add32/pixman-add", AddPixman, 32);
-    benchmark::RegisterBenchmark("blend16/ours", BlendOurs, 16, BestLevel());
-    benchmark::RegisterBenchmark("blend16/ours-sse2", BlendOurs, 16, gw::KernelLevel::Sse2);
-    benchmark::RegisterBenchmark("blend16/pixman-over-r5g6b5", BlendPixman, 16);
-    benchmark::RegisterBenchmark("add16/ours", AddOurs, 16);
-    benchmark::RegisterBenchmark("add16/pixman-add-r5g6b5", AddPixman, 16);
-    benchmark::Initialize(&argc, argv);
+    const std::vector<std::pair<const char*, std::function<void(benchmark::State&)>>> benches = {
+        {"blend32/ours", [](benchmark::State& s) { BlendOurs(s, 32, BestLevel()); }},
+        {"blend32/ours-sse2", [](benchmark::State& s) { BlendOurs(s, 32, gw::KernelLevel::Sse2); }},
+        {"blend32/ours-scalar", [](benchmark::State& s) { BlendOurs(s, 32, gw::KernelLevel::Scalar); }},
+        {"blend32/pixman-over", [](benchmark::State& s) { BlendPixman(s, 32); }},
+        {"add32/ours", [](benchmark::State& s) { AddOurs(s, 32); }},
+        {"add32/pixman-add", [](benchmark::State& s) { AddPixman(s, 32); }},
+        {"blend16/ours", [](benchmark::State& s) { BlendOurs(s, 16, BestLevel()); }},
+        {"blend16/ours-sse2", [](benchmark::State& s) { BlendOurs(s, 16, gw::KernelLevel::Sse2); }},
+        {"blend16/pixman-over-r5g6b5", [](benchmark::State& s) { BlendPixman(s, 16); }},
+        {"add16/ours", [](benchmark::State& s) { AddOurs(s, 16); }},
+        {"add16/pixman-add-r5g6b5", [](benchmark::State& s) { AddPixman(s, 16); }},
+    };
+    for (const auto& [name, run] : benches) {
+        benchmark::RegisterBenchmark(name, run)->MinTime(0.2)->Repetitions(5)->DisplayAggregatesOnly(true);
+    }
+    // Repetitions of ours and pixman's alternate instead of running back to back.
+    std::vector<char*> args(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave.data());
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::fflush(stdout);
