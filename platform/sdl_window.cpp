@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
 #include "platform/sdl_key_map.h"
@@ -31,11 +32,25 @@ char ControlCharacter(int key) {
     }
 }
 
+// SDL falls back to drawing nowhere when no display answers; for a player that is no window
+// at all, so it counts as a failure unless that driver was asked for by name.
+bool InvisibleFallback() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+    const bool invisible =
+        driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    return invisible && (wanted == nullptr || std::strcmp(wanted, driver) != 0);
+}
+
 }  // namespace
 
 SdlWindow::SdlWindow(const std::string& title) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("cannot open a display: ") + SDL_GetError());
+    }
+    if (InvisibleFallback()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("cannot open a display: no graphical desktop found");
     }
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 800, 600,
                                SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);

@@ -39,6 +39,7 @@ void TKelGameEngine::RunGame() {
         GameStartTick = now;
         InitGameplayClocks(now);
         FrameTick = PrevFrameTick = now;
+        Stats.LastFpsTick = now;  // the first sample covers a whole second of the run
         LoadExtraLogos();
         WriteLog("Game Started...");
         OpenTitleWindow();

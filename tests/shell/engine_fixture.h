@@ -1,0 +1,94 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "assets/file_folder.h"
+#include "core/log.h"
+#include "platform/headless_display.h"
+#include "platform/headless_window.h"
+#include "shell/kel_game_engine.h"
+#include "shell/settings_file.h"
+
+namespace gw {
+
+// A fresh data folder (holding an empty archive) and user folder per test.
+class TempFolders {
+public:
+    TempFolders() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        root_ = std::filesystem::temp_directory_path() /
+                ("gw_shell_" + std::string(info->test_suite_name()) + "_" + info->name());
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(root_ / "data");
+        std::filesystem::create_directories(root_ / "user");
+        TFileFolder::CreateEmpty((root_ / "data" / "game.zxc").string())->Save();
+    }
+    ~TempFolders() {
+        Log::Close();
+        std::filesystem::remove_all(root_);
+    }
+    std::string Data() const { return (root_ / "data").string(); }
+    std::string User() const { return (root_ / "user").string(); }
+    std::string UserFile(const std::string& name) const { return (root_ / "user" / name).string(); }
+    std::filesystem::path Root() const { return root_; }
+
+private:
+    std::filesystem::path root_;
+};
+
+inline std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+inline std::vector<std::string> ReadLines(const std::string& path) {
+    std::istringstream in(ReadText(path));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The game window on headless back ends with a clock the test moves.
+class EngineTest : public ::testing::Test {
+protected:
+    EngineTest()
+        : settings_(folders_.UserFile("settings.ini")),
+          engine_(EngineServices{window_, display_, clock_, info_, clipboard_, opener_, settings_, random_,
+                                 GamePaths(folders_.Data(), folders_.User()), {}}) {}
+
+    void Start() {
+        engine_.FormCreate();
+        engine_.FormActivate();
+    }
+    // One pass of the main loop `ms` after the previous one.
+    void Pass(uint32_t ms = 16) {
+        clock_.Advance(ms);
+        engine_.AppIdle(clock_.Now());
+    }
+    void WriteOptions(const std::string& text) { std::ofstream(folders_.UserFile("options.cfg")) << text; }
+    std::vector<std::string> LogLines() const { return ReadLines(folders_.UserFile("GullWake.log")); }
+
+    TempFolders folders_;
+    platform::HeadlessWindow window_;
+    platform::HeadlessDisplay display_;
+    platform::ManualClock clock_{5000};
+    platform::FixedSystemInfo info_;
+    platform::MemoryClipboard clipboard_;
+    platform::RecordingOpenExternal opener_;
+    SettingsFile settings_;
+    RandomSource random_{1};
+    TKelGameEngine engine_;
+};
+
+}  // namespace gw
