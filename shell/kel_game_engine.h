@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/kel_published_methods.h"
 #include "core/random_source.h"
+#include "gfx/graphic_host.h"
 #include "gfx/redraw_list.h"
 #include "gfx/surf_engine.h"
 #include "platform/clipboard.h"
@@ -22,6 +24,8 @@
 #include "shell/game_state.h"
 #include "shell/game_time_pause.h"
 #include "shell/sound/game_sound.h"
+#include "ui/kel_interface_engine.h"
+#include "ui/kel_surf_graphic.h"
 
 namespace gw {
 
@@ -102,6 +106,12 @@ public:
     // The game's sound layer (shell/sound_wiring.cpp); the gameplay host and the interface
     // scripts forward their sound requests to it.
     GameSound& SoundLayer();
+    // The interface engine (shell/interface_wiring.cpp), made on first use with this window as
+    // its drawing host and handler object.
+    TKelInterfaceEngine& Interface();
+    // Composes the open windows into the back buffer and notes the areas they changed in the
+    // redraw list.
+    void DrawInterface();
 
     // --- program-wide values ---
     int32_t GameState = game_state::Title;
@@ -210,6 +220,14 @@ private:
     void FormKeyPress(const platform::Event& event);
     std::vector<std::string> OpenWindowNames() const;
 
+    // Interface (interface_wiring.cpp): the mouse or key event to the window on top.
+    void PassToInterface(const platform::Event& event);
+    // The handler methods the interface scripts call by name.
+    void PublishHandlers();
+    // Points the interface's drawing at the current surface engine (made and remade with the
+    // display).
+    void SyncInterfaceGraphic();
+
     // Sound (sound_wiring.cpp): stops and frees every sound and stops the output.
     void FreeSounds();
 
@@ -236,6 +254,14 @@ private:
     // Declared in this order so the sound layer goes before the stand-in output it uses.
     std::unique_ptr<platform::Audio> silentAudio_;
     std::unique_ptr<GameSound> sound_;
+    // Interface: the handlers scripts call, the drawing host over the surface engine it was
+    // made for, and the engine itself (destroyed first).
+    TKelPublishedMethods handlers_;
+    std::unique_ptr<TKelSurfGraphic> interfaceGraphic_;
+    std::unique_ptr<TGraphicHost> graphicHost_;
+    const TSurfEngine* graphicSurfaces_ = nullptr;
+    std::vector<Rect> interfaceRects_;  // reused every frame
+    std::unique_ptr<TKelInterfaceEngine> interface_;
 };
 
 }  // namespace gw

@@ -82,20 +82,11 @@ void TKelGameEngine::InstallArchive(const std::string& installed) {
     morf.Run();
 }
 
-// The font engine and the interface engine, with this window as their drawing host.
-void TKelGameEngine::CreateInterfaceEngines() {}
-
 // "KelUnicode.xml", "Artistik.xml" and "ArtistikDigits.xml" from the archive (font engine).
 void TKelGameEngine::LoadFonts() {}
 
-// "GullWake.li" from the archive into the interface engine.
-void TKelGameEngine::LoadInterface() {}
-
 // The saved language from the settings, applied to the interface (languages).
 void TKelGameEngine::ApplySavedLanguage() {}
-
-// Closes every open interface window.
-void TKelGameEngine::CloseAllWindows() {}
 
 void TKelGameEngine::FormDestroy() {
     WriteLog("Average FPS: " + FormatGeneral(Stats.FpsAverage));

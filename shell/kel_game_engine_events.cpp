@@ -92,22 +92,16 @@ void TKelGameEngine::RestoreAfterActivation() {
 void TKelGameEngine::FormMouseMove(const platform::Event& event) {
     MouseX = event.x;
     MouseY = event.y;
+    PassToInterface(event);
 }
 
 // Stops a playing demo (demo module).
 void TKelGameEngine::StopDemo() { DemoPlaying = false; }
-// Sets an interface object's property by name (interface engine).
-void TKelGameEngine::SetInterfaceProperty(const std::string& /*object*/, const std::string& /*property*/,
-                                          const std::string& /*value*/) {}
-// Opens a window on top of the modal stack (interface engine).
-void TKelGameEngine::ShowModal(const std::string& /*window*/) {}
-// The open windows, bottom first (interface engine).
-std::vector<std::string> TKelGameEngine::OpenWindowNames() const { return {}; }
 // Mouse and keys go to the interface engine first, then to the gameplay input.
-void TKelGameEngine::FormMouseDown(const platform::Event& /*event*/) {}
-void TKelGameEngine::FormMouseUp(const platform::Event& /*event*/) {}
-void TKelGameEngine::FormMouseWheel(const platform::Event& /*event*/) {}
-void TKelGameEngine::FormKeyDown(const platform::Event& /*event*/) {}
-void TKelGameEngine::FormKeyPress(const platform::Event& /*event*/) {}
+void TKelGameEngine::FormMouseDown(const platform::Event& event) { PassToInterface(event); }
+void TKelGameEngine::FormMouseUp(const platform::Event& event) { PassToInterface(event); }
+void TKelGameEngine::FormMouseWheel(const platform::Event& event) { PassToInterface(event); }
+void TKelGameEngine::FormKeyDown(const platform::Event& event) { PassToInterface(event); }
+void TKelGameEngine::FormKeyPress(const platform::Event& event) { PassToInterface(event); }
 
 }  // namespace gw

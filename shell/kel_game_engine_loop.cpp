@@ -111,8 +111,6 @@ void TKelGameEngine::ElementsEnterTick(uint32_t now) {
 void TKelGameEngine::AdvanceDemoPlayback(uint32_t /*now*/) {}
 // Screen effects (effects module).
 void TKelGameEngine::AdvanceScreenEffects(uint32_t /*now*/) {}
-// Interface timers: hints, animated pictures, caret (interface engine).
-void TKelGameEngine::AdvanceInterfaceTimers(uint32_t /*now*/) {}
 // Gameplay: the queue, bonuses and the level end (gameplay).
 void TKelGameEngine::GameplayTick(uint32_t /*now*/) {}
 // The level-complete sequence (gameplay).
@@ -132,7 +130,10 @@ void TKelGameEngine::StartTutorial() {}
 
 // Composes the frame into "MemorySurface" (the state's background, the board, the windows
 // and the effects, each drawn by its module) and counts it for the statistics.
-void TKelGameEngine::DrawFrame() { Stats.CountFrame(); }
+void TKelGameEngine::DrawFrame() {
+    DrawInterface();
+    Stats.CountFrame();
+}
 
 void TKelGameEngine::PresentFrame() {
     const bool withExtra = GameState == game_state::Playing || GameState == game_state::Paused;
