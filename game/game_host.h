@@ -65,6 +65,7 @@ public:
     // Screen effects. StartEffect returns the names of the pictures the new effect draws.
     virtual std::vector<std::string> StartEffect(const EffectRequest& request) = 0;
     virtual void RemoveEffects(const std::string& name) = 0;
+    // A level clear: removes the level effects and every screen effect.
     virtual void ClearLevelEffects() = 0;
     // Gives every particle system of a running prototype effect a new `MaxLifetime`.
     virtual void SetEffectMaxLifetime(const std::string& prototypeFile, int ms) = 0;
