@@ -12,6 +12,9 @@ class IKelFont {
 public:
     virtual ~IKelFont() = default;
     virtual int FontHeight() const = 0;
+    // Whether the font has a glyph of its own for the character (fonts without a character
+    // table have them all).
+    virtual bool HasChar(char16_t) const { return true; }
     // Sum of the advances (before + width + after) of every character.
     virtual int TextWidth(std::u16string_view text) const = 0;
     virtual void DrawText(int x, int y, std::u16string_view text, uint8_t alpha, int32_t color) = 0;

@@ -69,19 +69,18 @@ void TKelLabel::DrawLine(IKelFont& font, const TKelLabelLine& line, int x, int y
         font.DrawText(x, y, line.Text, line.Alpha, color);
         return;
     }
-    const std::vector<int> shares = JustifyShares(extra, line.Spaces);
     const std::u16string_view text = line.Text;
     const int spaceWidth = font.TextWidth(u" ");
     size_t wordStart = 0;
-    size_t spaceIndex = 0;
+    int spaceIndex = 0;
     int pen = x;
     for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != u' ' || spaceIndex >= shares.size()) {
+        if (text[i] != u' ' || spaceIndex >= line.Spaces) {
             continue;
         }
         std::u16string_view word = text.substr(wordStart, i - wordStart);
         font.DrawText(pen, y, word, line.Alpha, color);
-        pen += font.TextWidth(word) + spaceWidth + shares[spaceIndex++];
+        pen += font.TextWidth(word) + spaceWidth + JustifyShare(extra, line.Spaces, spaceIndex++);
         wordStart = i + 1;
     }
     font.DrawText(pen, y, text.substr(wordStart), line.Alpha, color);

@@ -85,20 +85,14 @@ std::vector<TKelLabelLine> WrapCaption(const std::u16string& text, const IKelFon
     return lines;
 }
 
-std::vector<int> JustifyShares(int extra, int spaces) {
-    std::vector<int> shares;
+int JustifyShare(int extra, int spaces, int index) {
     if (spaces <= 0) {
-        return shares;
+        return 0;
     }
-    shares.assign(static_cast<size_t>(spaces), extra / spaces);
-    int remainder = extra % spaces;
-    for (int j = 0; j < spaces; ++j) {
-        // Space j gets a pixel when the running share of the remainder crosses a whole number.
-        if ((j + 1) * remainder / spaces > j * remainder / spaces) {
-            ++shares[static_cast<size_t>(j)];
-        }
-    }
-    return shares;
+    const int remainder = extra % spaces;
+    // Space j gets a pixel when the running share of the remainder crosses a whole number.
+    const bool bonus = (index + 1) * remainder / spaces > index * remainder / spaces;
+    return extra / spaces + (bonus ? 1 : 0);
 }
 
 }  // namespace gw

@@ -19,8 +19,9 @@ std::u16string PrepareCaption(const std::u16string& caption);
 std::vector<TKelLabelLine> WrapCaption(const std::u16string& text, const IKelFont& font, int areaWidth,
                                        const std::function<int(int)>& indent);
 
-// The pixels each inner space of a justified line gets: `extra` spread over `spaces` spaces as
-// equal whole shares, the remainder one pixel each to spaces spread evenly through the line.
-std::vector<int> JustifyShares(int extra, int spaces);
+// The pixels inner space `index` (from 0) of a justified line gets: `extra` spread over `spaces`
+// spaces as equal whole shares, the remainder one pixel each to spaces spread evenly through
+// the line. 0 when there are no spaces.
+int JustifyShare(int extra, int spaces, int index);
 
 }  // namespace gw

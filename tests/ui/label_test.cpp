@@ -129,7 +129,11 @@ TEST(JustifyTest, SharesSpreadTheExtraPixels) {
         {7, 3, {2, 2, 3}}, {5, 2, {2, 3}}, {4, 4, {1, 1, 1, 1}}, {2, 4, {0, 1, 0, 1}}, {3, 0, {}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(JustifyShares(c.extra, c.spaces), c.shares) << c.extra << "/" << c.spaces;
+        std::vector<int> shares;
+        for (int j = 0; j < c.spaces; ++j) {
+            shares.push_back(JustifyShare(c.extra, c.spaces, j));
+        }
+        EXPECT_EQ(shares, c.shares) << c.extra << "/" << c.spaces;
     }
 }
 
