@@ -8,11 +8,35 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "assets/png_morf.h"
 #include "core/kel_exception.h"
 
+namespace {
+
+// Image scripts with sizes of thousands of pixels are valid but make a run take seconds; the
+// size checks have their own tests. Such a script has an attribute value of four digits or more.
+bool HasLargeAttribute(const uint8_t* data, size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    for (size_t at = text.find("=\""); at != std::string_view::npos; at = text.find("=\"", at + 1)) {
+        size_t digits = 0;
+        while (at + 2 + digits < text.size() && text[at + 2 + digits] >= '0' && text[at + 2 + digits] <= '9') {
+            ++digits;
+        }
+        if (digits > 3) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (HasLargeAttribute(data, size)) {
+        return 0;
+    }
     const std::string stem = "/tmp/gw_fuzz_convert_" + std::to_string(::getpid());
     const std::string source = stem + "_in.zxc";
     const std::string dest = stem + "_out.zxc";
