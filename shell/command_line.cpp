@@ -34,6 +34,26 @@ struct Reader {
     }
 };
 
+// "SCENE:LEVEL", both whole numbers, the scene from 1 and the level from 0.
+StartLevelOption ParseStartLevel(const std::string& value) {
+    const size_t colon = value.find(':');
+    const std::string message = "--start-level needs SCENE:LEVEL, for example 1:0";
+    if (colon == std::string::npos) {
+        throw CommandLineError(message);
+    }
+    StartLevelOption start;
+    try {
+        start.scene = Number<int>("--start-level", value.substr(0, colon));
+        start.level = Number<int>("--start-level", value.substr(colon + 1));
+    } catch (const CommandLineError&) {
+        throw CommandLineError(message);
+    }
+    if (start.scene < 1 || start.level < 0) {
+        throw CommandLineError(message);
+    }
+    return start;
+}
+
 void ApplyOption(CommandLine& line, const std::string& option, Reader& reader) {
     if (option == "--data") {
         line.dataDir = reader.Value(option);
@@ -59,6 +79,10 @@ void ApplyOption(CommandLine& line, const std::string& option, Reader& reader) {
         line.inputFile = reader.Value(option);
     } else if (option == "--report") {
         line.reportFile = reader.Value(option);
+    } else if (option == "--start-level") {
+        line.startLevel = ParseStartLevel(reader.Value(option));
+    } else if (option == "--autoplay") {
+        line.autoplay = true;
     } else if (option == "--help") {
         line.help = true;
     } else {
@@ -97,6 +121,8 @@ std::string CommandLine::Usage() {
            "  --time-scale K     run the game clock K times faster\n"
            "  --input FILE       replay a timed event script (see README.md)\n"
            "  --report FILE      write a JSON summary of the final state at exit\n"
+           "  --start-level S:L  start level L (from 0) of scene S at once, without the tutorial\n"
+           "  --autoplay         let the computer play the level started with --start-level\n"
            "  --help             show this text\n";
 }
 

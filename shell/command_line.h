@@ -13,6 +13,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+struct StartLevelOption {
+    int scene = 1;
+    int level = 0;
+};
+
 // The game's command line. Options start with "--" and take their value as the next word or
 // after "="; other words are plain arguments (the first one picks the scene in debug mode).
 struct CommandLine {
@@ -25,6 +30,8 @@ struct CommandLine {
     double timeScale = 1.0;        // the game clock runs this many times faster
     std::string inputFile;         // timed event script
     std::string reportFile;        // JSON summary written at exit
+    std::optional<StartLevelOption> startLevel;  // a level to start at once (developers)
+    bool autoplay = false;                       // the computer plays that level
     bool help = false;
     std::vector<std::string> arguments;
 

@@ -71,6 +71,9 @@ int Runner::Run() {
     engine_.FormCreate();
     platform_.window->Show();
     engine_.FormActivate();
+    if (line_.startLevel && !engine_.CloseRequested()) {
+        engine_.StartLevelDirect(line_.startLevel->scene, line_.startLevel->level, line_.autoplay);
+    }
     Loop();
     Finish();
     return engine_.Failed() ? 2 : 0;

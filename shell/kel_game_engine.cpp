@@ -6,6 +6,7 @@
 #include "core/kel_exception.h"
 #include "core/log.h"
 #include "gfx/picture_loader.h"
+#include "shell/gameplay_driver.h"
 
 namespace gw {
 
@@ -127,6 +128,7 @@ GameReport TKelGameEngine::Report() const {
     report.Scene = Scene;
     report.Windows = OpenWindowNames();
     report.Frames = Stats.TotalFrames;
+    AddGameplayToReport(report);
     return report;
 }
 

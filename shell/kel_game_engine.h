@@ -30,6 +30,7 @@
 namespace gw {
 
 class TFileFolder;
+class GameplayDriver;
 
 // What the game window gets from the program: the platform's services, the folders, the
 // random source and the plain command-line arguments. All of them outlive the engine.
@@ -146,6 +147,11 @@ public:
     // Made when the display exists, since its surfaces take the screen's pixel format.
     std::unique_ptr<TSurfEngine> SurfEngine;
     TRedrawList RedrawList;
+    // The board, its view and input once the board data is loaded (made in RunGame).
+    std::unique_ptr<GameplayDriver> Gameplay;
+    // Starts a level directly (the developer option --start-level), optionally with the
+    // autoplay player. False when the level cannot be started.
+    bool StartLevelDirect(int scene, int level, bool autoplay);
 
 private:
     // FormCreate steps.
@@ -219,6 +225,13 @@ private:
     void FormKeyDown(const platform::Event& event);
     void FormKeyPress(const platform::Event& event);
     std::vector<std::string> OpenWindowNames() const;
+    std::string TopWindowName() const;
+    // Gameplay wiring (gameplay_wiring.cpp): a level started from the command line runs; the
+    // autoplay player's events go through HandleEvent like a person's.
+    bool GameplayRuns() const;
+    void PlayAutoplayMoves(uint32_t now);
+    void CreateGameplay();
+    void AddGameplayToReport(GameReport& report) const;
 
     // Interface (interface_wiring.cpp): the mouse or key event to the window on top.
     void PassToInterface(const platform::Event& event);
@@ -261,6 +274,7 @@ private:
     std::unique_ptr<TGraphicHost> graphicHost_;
     const TSurfEngine* graphicSurfaces_ = nullptr;
     std::vector<Rect> interfaceRects_;  // reused every frame
+    std::vector<platform::Event> autoplayEvents_;  // reused every frame
     std::unique_ptr<TKelInterfaceEngine> interface_;
 };
 

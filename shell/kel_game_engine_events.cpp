@@ -1,5 +1,6 @@
 #include "core/log.h"
 #include "shell/kel_game_engine.h"
+#include "shell/gameplay_driver.h"
 
 namespace gw {
 
@@ -92,15 +93,29 @@ void TKelGameEngine::RestoreAfterActivation() {
 void TKelGameEngine::FormMouseMove(const platform::Event& event) {
     MouseX = event.x;
     MouseY = event.y;
-    PassToInterface(event);
+    if (!Gameplay || Gameplay->MouseMove(event, FrameTick, TopWindowName())) {
+        PassToInterface(event);
+    }
 }
 
 // Stops a playing demo (demo module).
 void TKelGameEngine::StopDemo() { DemoPlaying = false; }
 // Mouse and keys go to the interface engine first, then to the gameplay input.
-void TKelGameEngine::FormMouseDown(const platform::Event& event) { PassToInterface(event); }
-void TKelGameEngine::FormMouseUp(const platform::Event& event) { PassToInterface(event); }
-void TKelGameEngine::FormMouseWheel(const platform::Event& event) { PassToInterface(event); }
+void TKelGameEngine::FormMouseDown(const platform::Event& event) {
+    if (!Gameplay || Gameplay->MouseDown(event, FrameTick, TopWindowName())) {
+        PassToInterface(event);
+    }
+}
+void TKelGameEngine::FormMouseUp(const platform::Event& event) {
+    if (!Gameplay || Gameplay->MouseUp(event)) {
+        PassToInterface(event);
+    }
+}
+void TKelGameEngine::FormMouseWheel(const platform::Event& event) {
+    if (!Gameplay || Gameplay->MouseWheel(event)) {
+        PassToInterface(event);
+    }
+}
 void TKelGameEngine::FormKeyDown(const platform::Event& event) { PassToInterface(event); }
 void TKelGameEngine::FormKeyPress(const platform::Event& event) { PassToInterface(event); }
 

@@ -1,6 +1,7 @@
 #include "core/kel_exception.h"
 #include "core/log.h"
 #include "shell/kel_game_engine.h"
+#include "shell/gameplay_driver.h"
 
 namespace gw {
 namespace {
@@ -24,6 +25,7 @@ void TKelGameEngine::AppIdle(uint32_t now) {
     if (DemoPlaying) {
         AdvanceDemoPlayback(now);
     }
+    PlayAutoplayMoves(now);
     TickTimer(FrameTick);
     if (!SurfEngine) {
         return;
@@ -50,6 +52,13 @@ void TKelGameEngine::TickTimer(uint32_t now) {
 }
 
 void TKelGameEngine::DispatchGameState(uint32_t now) {
+    if (GameplayRuns()) {
+        if (GameState == game_state::Playing) {
+            ResumeGameTime(now);
+        }
+        Gameplay->Tick(now);
+        return;
+    }
     switch (GameState) {
         case game_state::Playing:
             ResumeGameTime(now);
@@ -131,7 +140,11 @@ void TKelGameEngine::StartTutorial() {}
 // Composes the frame into "MemorySurface" (the state's background, the board, the windows
 // and the effects, each drawn by its module) and counts it for the statistics.
 void TKelGameEngine::DrawFrame() {
-    DrawInterface();
+    if (GameplayRuns()) {
+        Gameplay->Draw(FrameTick, [this] { DrawInterface(); });
+    } else {
+        DrawInterface();
+    }
     Stats.CountFrame();
 }
 

@@ -156,7 +156,7 @@ void TKelGameEngine::CreateDemoLists() {
 }
 
 // Game effects, shaders, the cursor, the gameplay constants and the "Romb" board data.
-void TKelGameEngine::LoadEffectsAndBoard() {}
+void TKelGameEngine::LoadEffectsAndBoard() { CreateGameplay(); }
 
 // "players.dat" and the cat's additional effects.
 void TKelGameEngine::LoadPlayersAndCatEffects() {}

@@ -1,0 +1,193 @@
+#include "game/board_view.h"
+
+#include <algorithm>
+
+namespace gw {
+
+namespace {
+
+constexpr int kAltitudeStep = 25;
+// A multi-cell piece's picture starts this far above the frag it is drawn at.
+constexpr int kBigPieceRaise = 23;
+
+}  // namespace
+
+BoardView::BoardView(GameContext& ctx, TSurfEngine& surf, TRedrawList& redraw)
+    : ctx_(ctx), surf_(surf), redraw_(redraw) {}
+
+void BoardView::MeasureOreols() {
+    const SurfaceSize cubic = surf_.GetSurfaceSize("CubicOreol.png");
+    const SurfaceSize shadow = surf_.GetSurfaceSize("ShadowOreol.png");
+    cubicOreol_ = {cubic.width / 2, cubic.height / 2};
+    shadowOreol_ = {shadow.width / 2, shadow.height / 2};
+}
+
+void BoardView::DrawPicture(const std::string& picture, const std::string& dest, int x, int y) {
+    if (surf_.FindSurface(picture) != nullptr) {
+        surf_.DrawWithAlphaChannel(picture, dest, x, y, 255);
+    }
+}
+
+void BoardView::DrawCentred(const std::string& picture, const std::string& dest, int frag, int altitude,
+                            const PicSize& centre) {
+    DrawPicture(picture, dest, ctx_.geo.RefX(frag) - centre.w,
+                ctx_.geo.RefY(frag) - kAltitudeStep * altitude - centre.h);
+}
+
+BoardView::Point BoardView::BoardPiecePosition(int frag, int altitude) const {
+    return {ctx_.geo.RefX(frag), ctx_.geo.RefY(frag) - kAltitudeStep * altitude - ctx_.s.params.fishkaShiftYUp};
+}
+
+std::string BoardView::BoardPiecePicture(int piece) const {
+    const Fishka& p = ctx_.s.pieces[static_cast<std::size_t>(piece)];
+    const std::string& image = ctx_.TypeOf(p).image;
+    return p.colour == kColourNormal ? image + ".png" : image + "_" + std::to_string(p.colour) + ".png";
+}
+
+void BoardView::DrawSection(const std::string& dest) {
+    const int offset = ctx_.s.viewOffset;
+    if (surf_.FindSurface(kSceneBack) != nullptr) {
+        surf_.DrawSurface(kSceneBack, dest, 5, 5, Rect{offset, 0, offset + 790, 590});
+    }
+}
+
+void BoardView::DrawBoardFrame(const std::string& dest) {
+    DrawPicture("GamePlay_Top.png", dest, 0, 0);
+    DrawPicture("GamePlay_Left.png", dest, 0, 30);
+    DrawPicture("GamePlay_Right.png", dest, 795, 30);
+    DrawPicture("GamePlay_Bottom.png", dest, 0, 595);
+}
+
+void BoardView::DrawGameStateBackground() {
+    const int state = ctx_.s.gameState;
+    // The board is built while the intro still runs, so it stands ready when play starts.
+    const bool play = state == kPlaying || state == kPaused || state == kSceneFinish || state == kLevelIntro ||
+                      state == kElementsEnter;
+    if (play || state == kLayerFall) {
+        DrawSection(kBackground);
+        DrawFrags(kBackground);
+        DrawBoardFrame(kBackground);
+        if (state == kLayerFall) {
+            DrawPicture("DropSection.png", kBackground, 675, 500);
+            DrawPicture("GProgress.png", kBackground, 789, 254);
+        } else if (state != kSceneFinish && !ctx_.s.levelFinished) {
+            DrawPicture("DropSection.png", kBackground, 675, 500);
+        }
+    }
+    MarkWholeScreenDirty();
+}
+
+void BoardView::DrawFrags(const std::string& dest) {
+    const GameSession& s = ctx_.s;
+    for (int li = 0; li < static_cast<int>(s.layers.size()); ++li) {
+        const Layer& layer = s.layers[static_cast<std::size_t>(li)];
+        const bool fresh = li == s.activatedLayer;
+        if (layer.active) {
+            if (!layer.complete && !fresh) {
+                DrawPlates(layer, dest);
+                DrawLayerLights(li, dest);
+            }
+            if (!layer.complete && !(fresh && s.gameState == kLayerFall)) {
+                DrawLayerPieces(layer, dest);
+            }
+            continue;
+        }
+        if (layer.altitude == 0 && s.gameState != kSceneFinish) {
+            DrawShadows(layer, dest);
+        }
+        if (layer.complete && !(s.gameState == kLayerFall && li == s.fallingLayer)) {
+            DrawPicMap(li, dest);
+        }
+    }
+}
+
+void BoardView::DrawPlates(const Layer& layer, const std::string& dest) {
+    for (const int frag : layer.frags) {
+        DrawCentred("CubicOreol.png", dest, frag, layer.altitude, cubicOreol_);
+    }
+    for (std::size_t i = 0; i < layer.frags.size(); ++i) {
+        const int variant = i < layer.variant.size() ? layer.variant[i] : 0;
+        const int frag = layer.frags[i];
+        DrawPicture("CubicPlate" + std::to_string(variant) + ".png", dest, ctx_.geo.RefX(frag),
+                    ctx_.geo.RefY(frag) - kAltitudeStep * layer.altitude);
+    }
+}
+
+void BoardView::DrawShadows(const Layer& layer, const std::string& dest) {
+    for (const int frag : layer.frags) {
+        DrawCentred("ShadowOreol.png", dest, frag, layer.altitude, shadowOreol_);
+    }
+}
+
+// A multi-cell piece is drawn once, at the frag whose list successor is the next frag number
+// under the same piece.
+void BoardView::DrawLayerPieces(const Layer& layer, const std::string& dest) {
+    for (std::size_t i = 0; i < layer.occupied.size(); ++i) {
+        const int frag = layer.occupied[i];
+        const int piece = layer.occupiedPieces[i];
+        if (piece < 0 || piece >= static_cast<int>(ctx_.s.pieces.size())) {
+            continue;
+        }
+        Point at = BoardPiecePosition(frag, layer.altitude);
+        if (ctx_.TypeOf(ctx_.s.pieces[static_cast<std::size_t>(piece)]).CellCount() != 1) {
+            const auto it = std::find(layer.frags.begin(), layer.frags.end(), frag);
+            const bool first = it != layer.frags.end() && it + 1 != layer.frags.end() && *(it + 1) == frag + 1;
+            const int next = first ? layer.OccupiedIndex(frag + 1) : -1;
+            if (next < 0 || layer.occupiedPieces[static_cast<std::size_t>(next)] != piece) {
+                continue;
+            }
+            at.y -= kBigPieceRaise;
+        }
+        DrawPicture(BoardPiecePicture(piece), dest, at.x, at.y);
+    }
+}
+
+void BoardView::DrawLayerLights(int li, const std::string& dest) {
+    const Layer& layer = ctx_.s.layers[static_cast<std::size_t>(li)];
+    for (const LayerLight& light : layer.lights) {
+        DrawPicture("HelpShadowLine" + std::to_string(light.border) + ".png", dest, ctx_.geo.RefX(light.frag),
+                    ctx_.geo.RefY(light.frag) - kAltitudeStep * layer.altitude);
+    }
+}
+
+void BoardView::DrawPicMap(int li, const std::string& dest) {
+    const GameSession& s = ctx_.s;
+    if (s.gameState == kSceneFinish || li < 0 || li >= static_cast<int>(s.layers.size())) {
+        return;
+    }
+    const Layer& layer = s.layers[static_cast<std::size_t>(li)];
+    const bool falling = s.gameState == kLayerFall && li == s.fallingLayer;
+    for (std::size_t j = 0; j < layer.pics.size(); ++j) {
+        const LayerPic& pic = layer.pics[j];
+        if (pic.type < 0 || pic.type >= static_cast<int>(s.settings.pictureMap.size())) {
+            continue;
+        }
+        const PictureMapEntry& entry = s.settings.pictureMap[static_cast<std::size_t>(pic.type)];
+        int y = ctx_.geo.RefY(pic.frag) - kAltitudeStep * (layer.altitude + 1) - entry.dy;
+        if (falling && j < layer.fallOffset.size()) {
+            y -= layer.fallOffset[j];
+        }
+        DrawPicture(entry.picture, dest, ctx_.geo.RefX(pic.frag) - entry.dx, y);
+    }
+}
+
+void BoardView::DrawOnlyLayerFrags(int li, const std::string& dest) {
+    if (li < 0 || li >= static_cast<int>(ctx_.s.layers.size())) {
+        return;
+    }
+    const Layer& layer = ctx_.s.layers[static_cast<std::size_t>(li)];
+    if (layer.altitude == 0) {
+        DrawShadows(layer, dest);
+    }
+    DrawPlates(layer, dest);
+}
+
+void BoardView::DrawRevealStep(int last) {
+    for (int li = 0; li <= last && li < static_cast<int>(ctx_.s.layers.size()); ++li) {
+        DrawPicMap(li, kBackground);
+    }
+}
+
+void BoardView::MarkWholeScreenDirty() { redraw_.AddRedrawRect(Rect{0, 0, 800, 600}); }
+
+}  // namespace gw

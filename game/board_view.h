@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/game_context.h"
+#include "gfx/redraw_list.h"
+#include "gfx/surf_engine.h"
+
+namespace gw {
+
+class TFileFolder;
+
+// Draws the game screen from the gameplay state: the scene background, the layers with their
+// plates, pieces, light marks and picture maps, the queue, the drop section, the progress bar
+// and the held piece. It reads the rules' state and changes nothing of it (apart from the
+// alarm switch that the progress bar drives). Every picture is drawn by name; a missing
+// picture draws nothing.
+class BoardView {
+public:
+    static constexpr const char* kFrame = "MemoryBufer";
+    static constexpr const char* kPresented = "MemorySurface";
+    static constexpr const char* kBackground = "Background";
+    static constexpr const char* kSceneBack = "SceneBack";
+
+    BoardView(GameContext& ctx, TSurfEngine& surf, TRedrawList& redraw);
+
+    // Measures the oreol pictures; call once their pictures are loaded.
+    void MeasureOreols();
+    // Rebuilds "SceneBack": the level's background with the picture maps of the scene's earlier
+    // levels. `folder` gives the earlier level files; none draws the background alone.
+    void MakeSceneBack(TFileFolder* folder);
+    // Rebuilds "Background" for the current state and marks the whole screen dirty.
+    void DrawGameStateBackground();
+    // Draws the picture maps of layers 0 .. last onto "Background" (the level-complete reveal).
+    void DrawRevealStep(int last);
+
+    // The drawing steps, onto `dest`.
+    void DrawFrags(const std::string& dest);
+    void DrawOnlyLayerFrags(int layer, const std::string& dest);
+    void DrawPicMap(int layer, const std::string& dest);
+    void DrawLayerLights(int layer, const std::string& dest);
+    void DrawSteck(int64_t now, const std::string& dest);
+    void DrawProgressBar(int64_t now, const std::string& dest);
+
+    // The frame of the current gameplay state up to the interface windows, then the part drawn
+    // over them (the held piece). Both draw into "MemoryBufer".
+    void DrawFrameUnderWindows(int64_t now);
+    void DrawFrameOverWindows();
+    // Appends the areas the cursor and the held piece touched (the cursor effect's last
+    // rectangle is `cursor`), and the queue when it changed since the last frame.
+    void MarkMovingAreas(const Rect& cursor, int prevMouseX, int prevMouseY);
+    // Copies the redraw list's rectangles from "MemoryBufer" to "MemorySurface".
+    void CopyDirtyToPresented();
+    void MarkWholeScreenDirty();
+
+    // Where a piece lying on the board is drawn (its top-left).
+    struct Point {
+        int x = 0;
+        int y = 0;
+    };
+    Point BoardPiecePosition(int frag, int altitude) const;
+
+private:
+    void DrawPicture(const std::string& picture, const std::string& dest, int x, int y);
+    void DrawCentred(const std::string& picture, const std::string& dest, int frag, int altitude,
+                     const PicSize& centre);
+    void DrawPlates(const Layer& layer, const std::string& dest);
+    void DrawLayerPieces(const Layer& layer, const std::string& dest);
+    void DrawShadows(const Layer& layer, const std::string& dest);
+    void DrawSection(const std::string& dest);
+    void DrawBoardFrame(const std::string& dest);
+    void DrawSteckSlot(int slot, int64_t now, const std::string& dest);
+    void DrawEarlierLevel(TFileFolder& folder, const std::string& fileName);
+    std::string BoardPiecePicture(int piece) const;
+
+    GameContext& ctx_;
+    TSurfEngine& surf_;
+    TRedrawList& redraw_;
+    PicSize cubicOreol_;
+    PicSize shadowOreol_;
+    std::vector<int> lastSteck_;  // the queue as last drawn, to notice changes
+    int lastHand_ = -1;
+};
+
+}  // namespace gw

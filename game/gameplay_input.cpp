@@ -1,0 +1,169 @@
+#include "game/gameplay_input.h"
+
+#include "game/piece_queue.h"
+#include "game/placement.h"
+
+namespace gw {
+
+namespace {
+
+constexpr ClickRect kTitleCat{420, 420, 581, 541};
+constexpr ClickRect kBoard{5, 30, 795, 596};
+constexpr Rect kWholeScreen{0, 0, 799, 599};
+
+}  // namespace
+
+bool GameplayInput::MouseDown(GameMouseButton button, int shift, int x, int y, int64_t now,
+                              const std::string& topWindow) {
+    if (demo_.IsRecording()) {
+        demo_.RecordLine(button == GameMouseButton::Right ? "<MouseRDown>" : "<MouseLDown>");
+    }
+    if (demo_.IsPlaying()) {
+        demo_.StopPlayback();
+        return false;
+    }
+    GameSession& s = ctx_.s;
+    if (s.gameState != kPlaying) {
+        if (topWindow == "WTitle" && kTitleCat.Contains(x, y)) {
+            ctx_.host.PlaySound("ClickTitleCat.ogg");
+        }
+        return true;
+    }
+    s.mouseX = x;
+    s.mouseY = y;
+    if (button == GameMouseButton::Left && !s.levelFinished) {
+        LeftClick(x, y, now);
+        if (s.sceneNumber == 1 && s.levelNumber == 0 && s.tutorialStep < 8) {
+            ctx_.hooks.DoNextTutorialStep();
+        }
+    } else if (button == GameMouseButton::Right) {
+        RightClick(shift);
+    }
+    return true;
+}
+
+void GameplayInput::LeftClick(int x, int y, int64_t now) {
+    GameSession& s = ctx_.s;
+    if (s.hand >= 0) {
+        LeftClickWithPiece(x, y, now);
+        return;
+    }
+    if (InSteckArea(x, y)) {
+        TakeFromSteck(ctx_, x, y, now);
+    } else if (ctx_.hooks.IsCatIdle() && s.InCatRect(x, y)) {
+        ctx_.hooks.MakeCatMind();
+    } else {
+        TakeFishkaFromLevel(ctx_, x, y, now);
+    }
+}
+
+void GameplayInput::LeftClickWithPiece(int x, int y, int64_t now) {
+    GameSession& s = ctx_.s;
+    if (!s.queueHold) {
+        if (InDropSection(x, y)) {
+            PutfishkaInOtboynic(ctx_, now);
+            return;
+        }
+        if (InSteckArea(x, y) && ReturnToSteck(ctx_, now)) {
+            return;
+        }
+    }
+    if (s.hand < 0 || !kBoard.Contains(x, y)) {
+        return;
+    }
+    if (ctx_.Piece(s.hand).kind == kKindStar) {
+        PutStarFishka(ctx_, now);
+    } else {
+        PutFishka(ctx_, now);
+    }
+}
+
+void GameplayInput::RightClick(int shift) {
+    if (cursorType_ != 1) {
+        cursorType_ = 1;
+    }
+    if (ctx_.s.hand >= 0) {
+        ctx_.host.PlaySound("RotateFishka.ogg");
+        TurnHeldPiece((shift & kShiftBit) != 0);
+    }
+    redraw_.AddRedrawRect(kWholeScreen);
+}
+
+bool GameplayInput::MouseWheel(int delta) {
+    if (ctx_.s.gameState != kPlaying || ctx_.s.hand < 0) {
+        return true;
+    }
+    ctx_.host.PlaySound("RotateFishka.ogg");
+    TurnHeldPiece(delta >= 1);
+    redraw_.AddRedrawRect(Rect{0, 0, 800, 600});
+    return false;
+}
+
+bool GameplayInput::MouseUp(GameMouseButton button) {
+    if (demo_.IsRecording()) {
+        demo_.RecordLine(button == GameMouseButton::Right ? "<MouseRUp>" : "<MouseLUp>");
+    }
+    return true;
+}
+
+bool GameplayInput::MouseMove(int x, int y, int64_t now, const std::string& topWindow) {
+    GameSession& s = ctx_.s;
+    s.mouseX = x;
+    s.mouseY = y;
+    lastMoveTime_ = now;
+    if (s.gameState == kPlaying) {
+        if (demo_.IsRecording()) {
+            demo_.RecordLine("<MouseMove>");
+        }
+        CentreHeldPiece();
+        catHover_ = ctx_.hooks.IsCatIdle() && s.catMind >= 0 && s.InCatRect(x, y);
+    } else if (s.gameState == kTitle && topWindow == "WTitle") {
+        catHover_ = kTitleCat.Contains(x, y);
+    }
+    return true;
+}
+
+void GameplayInput::CentreHeldPiece() {
+    GameSession& s = ctx_.s;
+    if (s.hand < 0 || s.hand >= static_cast<int>(s.pieces.size())) {
+        return;
+    }
+    Fishka& p = ctx_.Piece(s.hand);
+    const PicSize size = ctx_.host.PictureSizeOf(ctx_.TypeOf(p).image + ".png").value_or(PicSize{});
+    p.x = s.mouseX - size.w / 2;
+    p.y = s.mouseY - size.h / 2;
+}
+
+void GameplayInput::TurnHeldPiece(bool backward) {
+    GameSession& s = ctx_.s;
+    if (s.hand < 0 || s.hand >= static_cast<int>(s.pieces.size())) {
+        return;
+    }
+    Fishka& p = ctx_.Piece(s.hand);
+    if (backward) {
+        p.type = PreviousRotation(ctx_.geo, p.type);
+    } else {
+        const int next = ctx_.geo.FishkaTypeByName(ctx_.TypeOf(p).nextRotateName);
+        p.type = next >= 0 ? next : p.type;
+    }
+    CentreHeldPiece();
+    s.lastConflictBorder = -1;
+}
+
+int GameplayInput::PreviousRotation(const BoardGeometry& geo, int type) {
+    int current = type;
+    // A cycle longer than the catalogue, or one that never comes back, is broken data.
+    for (int step = 0; step < geo.TypeCount(); ++step) {
+        const int next = geo.FishkaTypeByName(geo.fishkaTypes[static_cast<std::size_t>(current)].nextRotateName);
+        if (next < 0) {
+            return type;
+        }
+        if (next == type) {
+            return current;
+        }
+        current = next;
+    }
+    return type;
+}
+
+}  // namespace gw

@@ -1,0 +1,113 @@
+#include <sstream>
+
+#include "assets/file_folder.h"
+#include "core/kel_parser.h"
+#include "core/kel_xml_tag.h"
+#include "game/board_view.h"
+#include "game/xml_values.h"
+
+namespace gw {
+
+namespace {
+
+constexpr int kAltitudeStep = 25;
+
+std::vector<PictureMapEntry> ReadPictureMapOf(const TKelXMLTag& root) {
+    std::vector<PictureMapEntry> map;
+    const TKelXMLTag* tag = root.TagByName("PictureMap");
+    for (int i = 0; tag != nullptr && i < tag->TagCount(); ++i) {
+        const TKelXMLTag& pic = *tag->GetTag(i);
+        if (pic.Name == "Picture") {
+            std::istringstream name(pic.Text);
+            PictureMapEntry e;
+            name >> e.picture;
+            e.dx = AttrIntOrZero(pic, "dx");
+            e.dy = AttrIntOrZero(pic, "dy");
+            map.push_back(std::move(e));
+        }
+    }
+    return map;
+}
+
+std::vector<int> ReadFragList(const TKelXMLTag& layer, const BoardGeometry& geo) {
+    std::vector<int> frags;
+    const TKelXMLTag* tag = layer.TagByName("Frags");
+    std::istringstream in(tag != nullptr ? tag->Text : std::string());
+    std::string word;
+    while (in >> word) {
+        const std::optional<int> frag = ParseInt(word);
+        if (frag && geo.IsFrag(*frag)) {
+            frags.push_back(*frag);
+        }
+    }
+    return frags;
+}
+
+}  // namespace
+
+void BoardView::MakeSceneBack(TFileFolder* folder) {
+    const GameSession& s = ctx_.s;
+    surf_.DeleteSurface(kSceneBack);
+    const SurfaceSize size = surf_.GetSurfaceSize(s.settings.backPicture);
+    if (size.width <= 0 || size.height <= 0 || !surf_.AddEmptySurface(kSceneBack, size.width, size.height)) {
+        return;
+    }
+    surf_.DrawSurface(s.settings.backPicture, kSceneBack, 0, 0);
+    for (int level = 0; folder != nullptr && level < s.levelNumber && level < static_cast<int>(s.sceneLevels.size());
+         ++level) {
+        DrawEarlierLevel(*folder, s.sceneLevels[static_cast<std::size_t>(level)]);
+    }
+}
+
+// An earlier level's file is read only for its picture map; a level that cannot be read
+// leaves its place in the panorama empty rather than stopping the game.
+void BoardView::DrawEarlierLevel(TFileFolder& folder, const std::string& fileName) {
+    if (folder.IndexOf(fileName) < 0) {
+        return;
+    }
+    TKelParser doc;
+    try {
+        doc.LoadFromText(FindFileInFolder(folder, fileName).Text());
+    } catch (const std::exception&) {
+        return;
+    }
+    const TKelXMLTag* root = doc.GetTag(0);
+    const TKelXMLTag* layers = root != nullptr ? root->TagByName("Layers") : nullptr;
+    if (layers == nullptr) {
+        return;
+    }
+    const std::vector<PictureMapEntry> map = ReadPictureMapOf(*root);
+    // Board positions are screen positions of the level's own view; the panorama is shifted
+    // by that view's offset and by the board's frame.
+    const TKelXMLTag* back = root->TagByName("BackPicture");
+    const int shiftX = (back != nullptr ? AttrIntOrZero(*back, "x") : 0) - 5;
+    const int shiftY = -5;
+    for (const PictureMapEntry& e : map) {
+        if (!ctx_.host.HasPicture(e.picture)) {
+            ctx_.host.LoadPicture(e.picture, true);
+        }
+    }
+    for (int i = 0; i < layers->TagCount(); ++i) {
+        const TKelXMLTag& layer = *layers->GetTag(i);
+        const int altitude = AttrIntOrZero(layer, "Altitude");
+        const std::vector<int> frags = ReadFragList(layer, ctx_.geo);
+        for (const int frag : altitude == 0 ? frags : std::vector<int>{}) {
+            DrawPicture("ShadowOreol.png", kSceneBack, ctx_.geo.RefX(frag) - shadowOreol_.w + shiftX,
+                        ctx_.geo.RefY(frag) - shadowOreol_.h + shiftY);
+        }
+        const TKelXMLTag* pics = layer.TagByName("PictureMap");
+        for (int j = 0; pics != nullptr && j < pics->TagCount(); ++j) {
+            const TKelXMLTag& pic = *pics->GetTag(j);
+            const int frag = AttrIntOrZero(pic, "frag");
+            const int type = AttrIntOrZero(pic, "type");
+            if (pic.Name != "Pic" || !ctx_.geo.IsFrag(frag) || type < 0 || type >= static_cast<int>(map.size())) {
+                continue;
+            }
+            const PictureMapEntry& e = map[static_cast<std::size_t>(type)];
+            DrawPicture(e.picture, kSceneBack, ctx_.geo.RefX(frag) - e.dx + shiftX,
+                        ctx_.geo.RefY(frag) - kAltitudeStep * (altitude + 1) - e.dy + shiftY);
+        }
+    }
+}
+
+}  // namespace gw

@@ -1,0 +1,60 @@
+#include "core/log.h"
+#include "shell/gameplay_driver.h"
+#include "shell/kel_game_engine.h"
+
+namespace gw {
+
+void TKelGameEngine::CreateGameplay() {
+    if (!SurfEngine || !FileFolder) {
+        return;
+    }
+    Gameplay = std::make_unique<GameplayDriver>(*this, services_.random);
+    Gameplay->LoadBoard(services_.paths.DataFile("GameParams.xml"));
+}
+
+bool TKelGameEngine::StartLevelDirect(int scene, int level, bool autoplay) {
+    if (!Gameplay) {
+        return false;
+    }
+    Scene = scene;
+    CloseAllWindows();
+    ShowModal("WGame");
+    if (!Gameplay->StartLevel(scene, level, FrameTick)) {
+        WriteLog("Level " + std::to_string(scene) + ":" + std::to_string(level) + " cannot be started.");
+        return false;
+    }
+    if (autoplay) {
+        Gameplay->EnableAutoplay();
+    }
+    MarkWholeScreenDirty();
+    return true;
+}
+
+bool TKelGameEngine::GameplayRuns() const {
+    return Gameplay && Gameplay->Started() && GameState != game_state::Title && GameState != game_state::LevelMap;
+}
+
+void TKelGameEngine::PlayAutoplayMoves(uint32_t now) {
+    if (!GameplayRuns()) {
+        return;
+    }
+    autoplayEvents_.clear();
+    Gameplay->AutoplayEvents(now, autoplayEvents_);
+    for (const platform::Event& e : autoplayEvents_) {
+        HandleEvent(e);
+    }
+}
+
+std::string TKelGameEngine::TopWindowName() const {
+    const TKelInterfaceObject* top = interface_ ? interface_->TopModal() : nullptr;
+    return top != nullptr ? top->Name() : std::string();
+}
+
+void TKelGameEngine::AddGameplayToReport(GameReport& report) const {
+    if (Gameplay && Gameplay->Started()) {
+        report.Level = Gameplay->Session().levelNumber;
+        report.Score = Gameplay->Session().totalScore;
+    }
+}
+
+}  // namespace gw
