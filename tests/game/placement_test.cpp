@@ -101,7 +101,7 @@ TEST_F(Placement, ZeroPieceNeedsNoConnectAndOpeningWithoutConnectIsRefused) {
 }
 
 TEST_F(Placement, CanPutTriesActiveLayersInOrderWithTheAltitudeShift) {
-    const int low = AddLayer({FragAt(1, 1), FragAt(2, 1)}, 0);
+    const int low = AddLayer({FragAt(1, 1), FragAt(2, 1), FragAt(2, 0)}, 0);
     const int high = AddLayer({FragAt(1, 0), FragAt(1, 1)}, 1);
     s.layers[static_cast<std::size_t>(high)].active = true;
     const BoardPoint c = CellCentre(1, 1);
@@ -113,10 +113,12 @@ TEST_F(Placement, CanPutTriesActiveLayersInOrderWithTheAltitudeShift) {
     EXPECT_EQ(t->x, geo.RefX(FragAt(1, 1)));
     EXPECT_EQ(t->y, geo.RefY(FragAt(1, 1)));
 
-    // With (1, 1) occupied below, the higher layer is probed 25 pixels lower: the mouse 25
-    // pixels above (1, 1) finds (1, 1) of the upper layer.
+    // The mouse 25 pixels above (1, 1) points at (2, 0) of the lower layer, which is occupied;
+    // the higher layer is probed 25 pixels lower and offers its (1, 1).
     Place(low, FragAt(1, 1), "0");
+    Place(low, FragAt(2, 0), "0");
     s.mouseY = c.y - 25;
+    ASSERT_EQ(FindFragAt(geo, s.layers[static_cast<std::size_t>(low)], c.x, s.mouseY), FragAt(2, 0));
     t = CanPutFishka(ctx, s.hand);
     ASSERT_TRUE(t);
     EXPECT_EQ(t->layer, high);
