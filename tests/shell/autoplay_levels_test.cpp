@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "assets/file_folder.h"
+#include "core/log.h"
+#include "game/level_loader.h"
+#include "platform/platform_services.h"
+#include "shell/game_runner.h"
+
+namespace gw {
+namespace {
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+int SceneLevelCount(int scene) {
+    TFileFolder folder(std::string(GW_TEST_DATA_DIR) + "/game.zxc");
+    GameSession s;
+    LoadScene(s, folder, scene);
+    return static_cast<int>(s.sceneLevels.size());
+}
+
+// Every level of the first scene is won by the autoplay player in Normal mode, through the
+// same mouse events a person makes, within a bounded number of frames.
+TEST(AutoplayLevels, EveryLevelOfTheFirstSceneIsWon) {
+    const int levels = SceneLevelCount(1);
+    ASSERT_GT(levels, 0);
+    for (int level = 0; level < levels; ++level) {
+        const auto root = std::filesystem::temp_directory_path() / ("gw_autoplay_level_" + std::to_string(level));
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root);
+        CommandLine line;
+        line.headless = true;
+        line.dataDir = GW_TEST_DATA_DIR;
+        line.userDir = root.string();
+        line.frames = 4000;
+        line.seed = 11;
+        line.timeScale = 20;
+        line.startLevel = StartLevelOption{1, level};
+        line.autoplay = true;
+        line.reportFile = (root / "report.json").string();
+        auto platform = platform::CreateHeadlessPlatform();
+        ASSERT_EQ(RunGullWake(line, *platform, GW_TEST_DATA_DIR), 0) << "level " << level;
+        Log::Close();
+
+        const std::string report = ReadAll(line.reportFile);
+        // Won: the level-complete sequence runs, or after the scene's last level the finished
+        // scene is shown; either way the level counter has moved past the level.
+        const bool won = report.find("\"GameState\": 2,") != std::string::npos ||
+                         (level == levels - 1 && report.find("\"GameState\": 13,") != std::string::npos);
+        EXPECT_TRUE(won) << "level " << level << ": " << report;
+        EXPECT_NE(report.find("\"Level\": " + std::to_string(level + 1) + ","), std::string::npos) << report;
+        EXPECT_EQ(report.find("\"Score\": 0,"), std::string::npos) << report;
+        std::filesystem::remove_all(root);
+    }
+}
+
+}  // namespace
+}  // namespace gw
