@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "game/board_view.h"
+#include "game/layer_lights.h"
+#include "game/placement.h"
+#include "gfx/pixel_format.h"
+#include "test_board.h"
+
+namespace gw::test {
+namespace {
+
+constexpr int kShiftUp = 6;
+
+// A board view over a real surface engine whose pictures are small solid blocks, so a test
+// can tell by one pixel which picture lies where.
+class BoardViewTest : public ::testing::Test {
+protected:
+    BoardViewTest() : surf(SurfPixelFormat::FromPlatform(platform::PixelFormat::XRGB8888), 800, 600) {
+        for (const char* name : {"MemoryBufer", "MemorySurface", "Background", "SceneBack"}) {
+            surf.AddEmptySurface(name, 800, 600);
+            surf.ClearSurface(name, 0);
+        }
+        Picture("CubicPlate0.png", 20, 10, 0x40);
+        Picture("1.png", 8, 8, 0x80);
+        Picture("S1Map.png", 12, 12, 0xC0);
+        f.s.params.fishkaShiftYUp = kShiftUp;
+        f.s.settings.pictureMap.push_back({"S1Map.png", 0, 0});
+        f.s.gameState = kPlaying;
+        view.MeasureOreols();
+    }
+
+    void Picture(const std::string& name, int w, int h, uint8_t fill) {
+        surf.AddEmptySurface(name, w, h);
+        surf.ClearSurface(name, fill);
+    }
+
+    uint8_t Pixel(const std::string& name, int x, int y) const {
+        const TSurfaceRecord* r = surf.FindSurface(name);
+        return r->Row(y)[x * 4];
+    }
+
+    BoardFixture f;
+    TSurfEngine surf;
+    TRedrawList redraw;
+    BoardView view{f.ctx, surf, redraw};
+};
+
+// A piece lies on its frag's reference point raised by the altitude and the piece lift; the
+// check runs on two altitudes so a wrong factor shows.
+TEST_F(BoardViewTest, PiecesSitOnTheirCellsAtEveryAltitude) {
+    for (const int altitude : {0, 2}) {
+        f.s.layers.clear();
+        f.s.pieces.clear();
+        const int frag = FragAt(2, 1);
+        const int layer = f.AddLayer({frag}, altitude);
+        f.s.layers[static_cast<std::size_t>(layer)].active = true;
+        f.Place(layer, frag, "1");
+        surf.ClearSurface("Background", 0);
+        view.DrawFrags("Background");
+        const int x = f.geo.RefX(frag);
+        const int y = f.geo.RefY(frag) - 25 * altitude - kShiftUp;
+        EXPECT_EQ(Pixel("Background", x, y), 0x80) << "altitude " << altitude;
+        EXPECT_EQ(Pixel("Background", x + 7, y + 7), 0x80) << "altitude " << altitude;
+        EXPECT_NE(Pixel("Background", x + 8, y + 8), 0x80) << "altitude " << altitude;
+        EXPECT_NE(Pixel("Background", x, y - 1), 0x80) << "altitude " << altitude;
+    }
+}
+
+// A covered layer has fallen: its picture map stands on the board and its plates are gone.
+TEST_F(BoardViewTest, CompleteLayerShowsItsPictureMapAndNoPlates) {
+    const int frag = FragAt(1, 1);
+    const int layer = f.AddLayer({frag}, 0);
+    Layer& l = f.s.layers[static_cast<std::size_t>(layer)];
+    l.pics.push_back({frag, 0});
+    l.fallOffset.assign(1, 0);
+    l.active = false;
+    l.complete = true;
+    view.DrawFrags("Background");
+    const int x = f.geo.RefX(frag);
+    const int y = f.geo.RefY(frag) - 25;
+    EXPECT_EQ(Pixel("Background", x, y), 0xC0);
+    EXPECT_NE(Pixel("Background", x + 15, f.geo.RefY(frag) + 5), 0x40);
+}
+
+// While the layer falls its picture map hangs FallOffset higher, and the background leaves it out.
+TEST_F(BoardViewTest, FallingPictureMapIsDrawnPerFrameAboveItsPlace) {
+    const int frag = FragAt(1, 1);
+    const int layer = f.AddLayer({frag}, 0);
+    Layer& l = f.s.layers[static_cast<std::size_t>(layer)];
+    l.pics.push_back({frag, 0});
+    l.fallOffset.assign(1, 40);
+    l.active = false;
+    l.complete = true;
+    f.s.gameState = kLayerFall;
+    f.s.fallingLayer = layer;
+    view.DrawFrags("Background");
+    const int x = f.geo.RefX(frag);
+    const int y = f.geo.RefY(frag) - 25;
+    EXPECT_NE(Pixel("Background", x, y), 0xC0);
+    view.DrawPicMap(layer, "MemoryBufer");
+    EXPECT_EQ(Pixel("MemoryBufer", x, y - 40), 0xC0);
+    EXPECT_NE(Pixel("MemoryBufer", x, y - 41), 0xC0);
+}
+
+TEST_F(BoardViewTest, LightsMarkTheBordersFacingAnOpenNeighbour) {
+    const int a = FragAt(1, 1);
+    const int b = FragAt(2, 1);
+    const int layer = f.AddLayer({a, b});
+    // Find a one-cell type opening toward the neighbour by asking the rules.
+    for (const auto& [name, next] : SimpleTypeNames()) {
+        f.s.layers[static_cast<std::size_t>(layer)].occupied.clear();
+        f.s.layers[static_cast<std::size_t>(layer)].occupiedTypes.clear();
+        f.s.layers[static_cast<std::size_t>(layer)].occupiedPieces.clear();
+        f.Place(layer, b, name);
+        RemaleLayerLights(f.geo, f.s.layers[static_cast<std::size_t>(layer)]);
+        const auto& lights = f.s.layers[static_cast<std::size_t>(layer)].lights;
+        for (const LayerLight& light : lights) {
+            EXPECT_EQ(light.frag, a) << name;
+        }
+        const bool opensToA = !NeededSignature(f.geo, f.s.layers[static_cast<std::size_t>(layer)], a).empty() &&
+                              NeededSignature(f.geo, f.s.layers[static_cast<std::size_t>(layer)], a) != "0";
+        EXPECT_EQ(!lights.empty(), opensToA) << name;
+    }
+}
+
+// A still frame marks the cursor and the bar; a held piece that moved marks both its places;
+// a changed queue marks the queue area once.
+TEST_F(BoardViewTest, DirtyRectanglesCoverWhatChangedAndLittleMore) {
+    const Rect cursor{300, 300, 332, 332};
+    f.s.mouseX = 300;
+    f.s.mouseY = 300;
+    view.MarkMovingAreas(cursor, 300, 300);
+    redraw.Clear();
+    view.MarkMovingAreas(cursor, 300, 300);
+    ASSERT_EQ(redraw.Rects().size(), 1u);
+    EXPECT_EQ(redraw.Rects()[0], cursor);
+
+    redraw.Clear();
+    f.Hold("1", 350, 320);
+    view.MarkMovingAreas(cursor, 300, 300);
+    Rect area = redraw.Rects()[0];
+    EXPECT_LE(area.left, 300 - 5);
+    EXPECT_GE(area.right, 350 + 5);
+    EXPECT_LE((area.right - area.left) * (area.bottom - area.top), 100 * 60);
+    EXPECT_EQ(redraw.Rects().size(), 2u);  // the hand changed: the queue area too
+
+    redraw.Clear();
+    f.s.steck.push_back(-1);
+    view.MarkMovingAreas(cursor, 350, 320);
+    EXPECT_EQ(redraw.Rects().size(), 2u);
+    redraw.Clear();
+    view.MarkMovingAreas(cursor, 350, 320);
+    EXPECT_EQ(redraw.Rects().size(), 1u);
+}
+
+TEST_F(BoardViewTest, OnlyDirtyRectanglesReachThePresentedImage) {
+    surf.ClearSurface("MemoryBufer", 0x33);
+    redraw.AddRedrawRect(Rect{10, 10, 20, 20});
+    redraw.AddRedrawRect(Rect{790, 590, 820, 640});
+    view.CopyDirtyToPresented();
+    EXPECT_EQ(Pixel("MemorySurface", 10, 10), 0x33);
+    EXPECT_EQ(Pixel("MemorySurface", 19, 19), 0x33);
+    EXPECT_EQ(Pixel("MemorySurface", 20, 20), 0);
+    EXPECT_EQ(Pixel("MemorySurface", 799, 599), 0x33);
+    EXPECT_EQ(Pixel("MemorySurface", 5, 5), 0);
+}
+
+}  // namespace
+}  // namespace gw::test
