@@ -1,0 +1,250 @@
+// The cost of composing a busy Playing frame (three layers, a full queue, a held piece), in the
+// 32- and 16-bit pixel formats, against one full-frame memory copy measured in the same run.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/board_view.h"
+#include "gfx/pixel_format.h"
+
+namespace {
+
+constexpr int kCols = 10;
+constexpr int kRows = 6;
+
+// Answers nothing: the frame drawing reads the picture store directly.
+class NullHost : public gw::GameHost {
+public:
+    void ShowModal(const std::string&) override {}
+    void HideModal(const std::string&) override {}
+    void SetProperty(const std::string&, const std::string&, const std::string&) override {}
+    void ShowWarning(const std::string&, int, int) override {}
+    void PlaySound(const std::string&) override {}
+    void ScheduleSound(const std::string&, int64_t) override {}
+    void AddTimedSound(const std::string&, int64_t, int, int, int) override {}
+    void ClearTimedSounds() override {}
+    void PlayMusic(const std::string&, int, int, int) override {}
+    void StopAllSound() override {}
+    std::vector<std::string> StartEffect(const gw::EffectRequest&) override { return {}; }
+    void RemoveEffects(const std::string&) override {}
+    void ClearLevelEffects() override {}
+    void SetEffectMaxLifetime(const std::string&, int) override {}
+    bool HasPicture(const std::string&) override { return false; }
+    void LoadPicture(const std::string&, bool) override {}
+    void FreePicture(const std::string&) override {}
+    bool IsResidentPicture(const std::string&) override { return false; }
+    std::optional<gw::PicSize> PictureSizeOf(const std::string&) override { return std::nullopt; }
+    int PictureAlphaAt(const std::string&, int, int) override { return 0; }
+    void WriteLog(const std::string&) override {}
+};
+
+gw::BoardPoint Corner(int i, int j) { return {100 + 27 * i + 27 * j, 330 - 22 * i + 23 * j}; }
+
+// A rhombus lattice of kCols x kRows cells, one one-cell type and one four-cell type.
+gw::BoardGeometry MakeGeometry() {
+    gw::BoardGeometry geo;
+    geo.fragTypes.push_back({4, 0, 1});
+    for (int j = 0; j < kRows; ++j) {
+        for (int i = 0; i < kCols; ++i) {
+            gw::Frag frag;
+            const gw::BoardPoint corners[] = {Corner(i, j), Corner(i + 1, j), Corner(i + 1, j + 1), Corner(i, j + 1)};
+            for (int k = 0; k < 4; ++k) {
+                frag.points[k] = static_cast<int>(geo.points.size());
+                geo.points.push_back(corners[k]);
+            }
+            geo.frags.push_back(frag);
+        }
+    }
+    geo.simpleTypes = {{"13", "24"}, {"24", "13"}};
+    geo.RebuildFishkaTypesFromSimple();
+    geo.fishkaTypes[0].image = "13";
+    geo.fishkaTypes[1].image = "24";
+    gw::FishkaType big{"Big", "Big", 2, 2, "Big", {}};
+    big.cells.assign(4, gw::FishkaCell{0, 0, {}});
+    geo.fishkaTypes.push_back(big);
+    return geo;
+}
+
+struct Scene {
+    explicit Scene(int bits)
+        : surf(gw::SurfPixelFormat::FromPlatform(bits == 16 ? platform::PixelFormat::RGB565
+                                                             : platform::PixelFormat::XRGB8888),
+               800, 600) {
+        AddPictures();
+        FillSession();
+        view.MeasureOreols();
+        view.DrawGameStateBackground();
+        redraw.Clear();
+    }
+
+    void Picture(const std::string& name, int w, int h, uint8_t fill, bool alpha) {
+        surf.AddEmptySurface(name, w, h);
+        surf.ClearSurface(name, fill);
+        if (alpha) {
+            surf.CreateAlphaChannel(name, 200);
+        }
+    }
+
+    void AddPictures() {
+        for (const char* name : {"MemoryBufer", "MemorySurface", "Background"}) {
+            Picture(name, 800, 600, 0, false);
+        }
+        Picture("SceneBack", 1600, 600, 0x55, false);
+        Picture("CubicOreol.png", 70, 60, 0x70, true);
+        Picture("ShadowOreol.png", 70, 60, 0x20, true);
+        for (const char* name : {"CubicPlate0.png", "CubicPlate1.png", "CubicPlate2.png"}) {
+            Picture(name, 56, 56, 0x90, true);
+        }
+        for (const char* name : {"13.png", "24.png", "13_1.png", "24_2.png"}) {
+            Picture(name, 56, 52, 0xA0, true);
+        }
+        Picture("Big.png", 110, 98, 0xB0, true);
+        Picture("Stack.png", 341, 409, 0x60, true);
+        Picture("DropSection.png", 120, 95, 0x40, true);
+        Picture("GProgress.png", 10, 42, 0x30, true);
+        Picture("GProgressGreen.png", 10, 6, 0x50, true);
+        for (const char* name : {"GamePlay_Top.png", "GamePlay_Bottom.png"}) {
+            Picture(name, 800, 30, 0x10, true);
+        }
+        for (const char* name : {"GamePlay_Left.png", "GamePlay_Right.png"}) {
+            Picture(name, 5, 565, 0x10, true);
+        }
+    }
+
+    int NewPiece(int type, int state, int colour) {
+        gw::Fishka p;
+        p.type = type;
+        p.state = state;
+        p.colour = colour;
+        s.pieces.push_back(p);
+        return static_cast<int>(s.pieces.size()) - 1;
+    }
+
+    void FillSession() {
+        s.gameState = gw::kPlaying;
+        s.settings.newFishkaPeriod = 7000;
+        s.timers.nextNewPiece = 4000;
+        s.params.fishkaShiftYUp = 6;
+        for (int altitude = 0; altitude < 3; ++altitude) {
+            gw::Layer layer;
+            layer.altitude = altitude;
+            layer.active = true;
+            for (int f = altitude * 2; f < geo.FragCount() - altitude * 2; ++f) {
+                layer.frags.push_back(f);
+                layer.variant.push_back(f % 3);
+                if (f % 2 == 0) {
+                    layer.AppendOccupied(f, 0, NewPiece(f % 4 == 0 ? 0 : 1, gw::kStateBoard, f % 4 == 0 ? 0 : 1));
+                }
+            }
+            s.layers.push_back(std::move(layer));
+        }
+        for (int slot = 0; slot < 12; ++slot) {
+            s.steck.push_back(NewPiece(slot % 2, gw::kStateQueue, 0));
+        }
+        s.steck.insert(s.steck.end(), 4, NewPiece(2, gw::kStateQueue, 0));
+        s.hand = NewPiece(0, gw::kStateHand, 0);
+    }
+
+    // One frame with the mouse (and the held piece) moving.
+    void Frame(int step) {
+        s.mouseX = 200 + step % 300;
+        s.mouseY = 250 + step % 100;
+        s.pieces[static_cast<std::size_t>(s.hand)].x = s.mouseX - 28;
+        s.pieces[static_cast<std::size_t>(s.hand)].y = s.mouseY - 26;
+        view.MarkMovingAreas(gw::Rect{s.mouseX, s.mouseY, s.mouseX + 32, s.mouseY + 32}, s.mouseX - 3, s.mouseY - 2);
+        view.DrawFrameUnderWindows(1000);
+        view.DrawFrameOverWindows();
+        view.CopyDirtyToPresented();
+        redraw.Clear();
+    }
+
+    gw::TSurfEngine surf;
+    gw::TRedrawList redraw;
+    NullHost host;
+    gw::GameHooks hooks;
+    gw::RandomSource random{1};
+    gw::BoardGeometry geo = MakeGeometry();
+    gw::GameSession s;
+    gw::GameContext ctx{geo, s, host, hooks, random};
+    gw::BoardView view{ctx, surf, redraw};
+};
+
+void BusyFrame(benchmark::State& state, int bits) {
+    Scene scene(bits);
+    int step = 0;
+    for (auto _ : state) {
+        scene.Frame(step++);
+        benchmark::ClobberMemory();
+    }
+}
+
+void BackgroundRebuild(benchmark::State& state, int bits) {
+    Scene scene(bits);
+    for (auto _ : state) {
+        scene.view.DrawGameStateBackground();
+        scene.redraw.Clear();
+        benchmark::ClobberMemory();
+    }
+}
+
+void FullFrameCopy(benchmark::State& state, int bits) {
+    const std::size_t bytes = 800u * 600u * (bits == 16 ? 2u : 4u);
+    std::vector<uint8_t> from(bytes, 1);
+    std::vector<uint8_t> to(bytes, 0);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (!run.error_occurred && run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                times[run.run_name.function_name] = run.GetAdjustedCPUTime();
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void PrintRatio(const char* label, const std::string& work, const std::string& copy) const {
+        const auto a = times.find(work);
+        const auto b = times.find(copy);
+        if (a == times.end() || b == times.end() || b->second <= 0) return;
+        std::printf("%s %.2f\n", label, a->second / b->second);
+    }
+    std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    for (const int bits : {32, 16}) {
+        const std::string b = std::to_string(bits);
+        benchmark::RegisterBenchmark(("frame" + b).c_str(), [bits](benchmark::State& s) { BusyFrame(s, bits); })
+            ->MinTime(0.2)->Repetitions(5)->DisplayAggregatesOnly(true);
+        benchmark::RegisterBenchmark(("background" + b).c_str(), [bits](benchmark::State& s) { BackgroundRebuild(s, bits); })
+            ->MinTime(0.2)->Repetitions(5)->DisplayAggregatesOnly(true);
+        benchmark::RegisterBenchmark(("memcpy" + b).c_str(), [bits](benchmark::State& s) { FullFrameCopy(s, bits); })
+            ->MinTime(0.2)->Repetitions(5)->DisplayAggregatesOnly(true);
+    }
+    std::vector<char*> args(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave.data());
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::fflush(stdout);
+    reporter.PrintRatio("background-vs-memcpy 32", "background32", "memcpy32");
+    reporter.PrintRatio("background-vs-memcpy 16", "background16", "memcpy16");
+    reporter.PrintRatio("frame-vs-memcpy 32", "frame32", "memcpy32");
+    reporter.PrintRatio("frame-vs-memcpy 16", "frame16", "memcpy16");
+    return 0;
+}
