@@ -1,2 +1,4 @@
 # The picture tests draw through the surface engine.
 target_link_libraries(test_gwdata PRIVATE gw_gfx)
+# The font tests read the generated font files with the game's font loader.
+target_link_libraries(test_gwdata PRIVATE gw_ui)

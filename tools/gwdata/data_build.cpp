@@ -10,6 +10,7 @@
 #include "assets/file_folder.h"
 #include "assets/png_morf.h"
 #include "tools/gwdata/content_index.h"
+#include "tools/gwdata/fonts/font_catalog.h"
 #include "tools/gwdata/geometry_writer.h"
 #include "tools/gwdata/level_files.h"
 #include "tools/gwdata/piece_files.h"
@@ -152,7 +153,15 @@ DataSet BuildDataSet(const std::filesystem::path& contentDir) {
   CheckUnique(content.loose, "data folder", 255);
   const std::vector<ScenePlan> scenes = AllScenePlans();
   DataSet data;
-  data.archive = GeneratedEntries(scenes, DrawAllPictures(scenes.front()));
+  std::vector<Picture> pictures = DrawAllPictures(scenes.front());
+  std::vector<FontFiles> fonts = RenderAllFonts();
+  for (FontFiles& font : fonts) {
+    pictures.push_back(std::move(font.sheet));
+  }
+  data.archive = GeneratedEntries(scenes, pictures);
+  for (FontFiles& font : fonts) {
+    data.archive.push_back(std::move(font.file));
+  }
   for (DataEntry& entry : content.archive) {
     data.archive.push_back(std::move(entry));
   }
