@@ -51,6 +51,11 @@ bool GameplayDriver::StartLevel(int scene, int level, uint32_t now) {
     return started_;
 }
 
+void GameplayDriver::RebuildBackgrounds() {
+    view_.MakeSceneBack(engine_.FileFolder.get());
+    view_.DrawGameStateBackground();
+}
+
 void GameplayDriver::Tick(uint32_t now) {
     session_.gameState = engine_.GameState;
     switch (session_.gameState) {

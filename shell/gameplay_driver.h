@@ -31,6 +31,8 @@ public:
     // level cannot be started.
     bool StartLevel(int scene, int level, uint32_t now);
     bool Started() const { return started_; }
+    // Draws "SceneBack" and "Background" again (after a display switch left them blank).
+    void RebuildBackgrounds();
     void EnableAutoplay() { autoplay_ = std::make_unique<Autoplay>(ctx_); }
 
     // The tick of the current state; the engine's GameState follows the session's.

@@ -1,3 +1,4 @@
+#include "assets/file_folder.h"
 #include "core/log.h"
 #include "shell/gameplay_driver.h"
 #include "shell/kel_game_engine.h"
@@ -6,6 +7,12 @@ namespace gw {
 
 void TKelGameEngine::CreateGameplay() {
     if (!SurfEngine || !FileFolder) {
+        return;
+    }
+    // An archive without any board (the interface alone, as tools and tests make) still runs
+    // the title; only a level cannot start. A board with a missing part is an error.
+    if (FileFolder->IndexOf("Romb_FragsTypes.dat") < 0) {
+        WriteLog("No board in the archive: levels cannot be started.");
         return;
     }
     Gameplay = std::make_unique<GameplayDriver>(*this, services_.random);

@@ -95,7 +95,12 @@ void TKelGameEngine::ReloadPicturesAfterModeChange() {
 }
 
 // The state background and the cat are drawn by the gameplay view.
-void TKelGameEngine::RedrawAfterModeChange() {}
+// Work buffers come back blank after a switch: the board's backgrounds are drawn again.
+void TKelGameEngine::RedrawAfterModeChange() {
+    if (GameplayRuns()) {
+        Gameplay->RebuildBackgrounds();
+    }
+}
 
 void TKelGameEngine::UpdateOptionsWindowForDisplay() {
     if (Options.FullScreen()) {

@@ -8,6 +8,7 @@
 #include "core/kel_exception.h"
 #include "core/log.h"
 #include "shell/kel_game_engine.h"
+#include "shell/gameplay_driver.h"
 
 namespace gw {
 
@@ -104,6 +105,7 @@ void TKelGameEngine::FormDestroy() {
 // Frees in the order the modules depend on each other: level, surfaces, display, archive,
 // effects, sounds.
 void TKelGameEngine::FreeEverything() {
+    Gameplay.reset();
     SurfEngine.reset();
     services_.display.Release();
     FileFolder.reset();
