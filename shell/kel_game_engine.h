@@ -24,6 +24,7 @@
 #include "shell/game_state.h"
 #include "shell/game_time_pause.h"
 #include "shell/sound/game_sound.h"
+#include "ui/kel_font_engine.h"
 #include "ui/kel_interface_engine.h"
 #include "ui/kel_surf_graphic.h"
 
@@ -110,6 +111,8 @@ public:
     // The interface engine (shell/interface_wiring.cpp), made on first use with this window as
     // its drawing host and handler object.
     TKelInterfaceEngine& Interface();
+    // The font engine (shell/font_wiring.cpp), made on first use and handed to the interface.
+    TKelFontEngine& Fonts();
     // Composes the open windows into the back buffer and notes the areas they changed in the
     // redraw list.
     void DrawInterface();
@@ -275,6 +278,7 @@ private:
     const TSurfEngine* graphicSurfaces_ = nullptr;
     std::vector<Rect> interfaceRects_;  // reused every frame
     std::vector<platform::Event> autoplayEvents_;  // reused every frame
+    std::unique_ptr<TKelFontEngine> fontEngine_;
     std::unique_ptr<TKelInterfaceEngine> interface_;
 };
 

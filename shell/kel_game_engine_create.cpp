@@ -83,9 +83,6 @@ void TKelGameEngine::InstallArchive(const std::string& installed) {
     morf.Run();
 }
 
-// "KelUnicode.xml", "Artistik.xml" and "ArtistikDigits.xml" from the archive (font engine).
-void TKelGameEngine::LoadFonts() {}
-
 // The saved language from the settings, applied to the interface (languages).
 void TKelGameEngine::ApplySavedLanguage() {}
 
