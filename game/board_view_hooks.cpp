@@ -5,8 +5,8 @@
 namespace gw {
 
 void BoardViewHooks::RecomputeLights(int layer) {
-    if (layer >= 0 && layer < static_cast<int>(s_.layers.size())) {
-        RemaleLayerLights(geo_, s_.layers[static_cast<std::size_t>(layer)]);
+    if (layer >= 0 && layer < static_cast<int>(ctx_.s.layers.size())) {
+        RemaleLayerLights(ctx_.geo, ctx_.LayerAt(layer));
     }
 }
 

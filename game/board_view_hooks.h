@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "game/board_effects.h"
 #include "game/board_view.h"
 #include "game/game_hooks.h"
 
@@ -14,18 +15,20 @@ class TFileFolder;
 class BoardViewHooks : public GameHooks {
 public:
     // `folder` gives the archive the scene background reads earlier levels from (may give none).
-    BoardViewHooks(const BoardGeometry& geo, GameSession& s, BoardView& view, std::function<TFileFolder*()> folder)
-        : geo_(geo), s_(s), view_(view), folder_(std::move(folder)) {}
+    BoardViewHooks(GameContext& ctx, BoardView& view, std::function<TFileFolder*()> folder)
+        : ctx_(ctx), view_(view), folder_(std::move(folder)) {}
 
     void RedrawBoardBackground() override { view_.DrawGameStateBackground(); }
     void MarkScreenDirty() override { view_.MarkWholeScreenDirty(); }
     void RecomputeLights(int layer) override;
     void BuildSceneBackground() override { view_.MakeSceneBack(folder_ ? folder_() : nullptr); }
     void DrawRevealStep(int revealCounter) override { view_.DrawRevealStep(revealCounter); }
+    void SlideElementsIn() override { CreateGamePlayElemetsEffect(ctx_, true); }
+    void SlideElementsOut() override { CreateGamePlayElemetsEffect(ctx_, false); }
+    void StartLayerSparkle(int layer) override { CreateLayerSparkleFishEffect(ctx_, layer); }
 
 private:
-    const BoardGeometry& geo_;
-    GameSession& s_;
+    GameContext& ctx_;
     BoardView& view_;
     std::function<TFileFolder*()> folder_;
 };

@@ -27,7 +27,7 @@ GameMouseButton ButtonOf(const platform::Event& e) {
 GameplayDriver::GameplayDriver(TKelGameEngine& engine, RandomSource& random)
     : engine_(engine),
       host_(engine),
-      hooks_(std::make_unique<BoardViewHooks>(geo_, session_, view_, [&engine] { return engine.FileFolder.get(); })),
+      hooks_(std::make_unique<BoardViewHooks>(ctx_, view_, [&engine] { return engine.FileFolder.get(); })),
       ctx_{geo_, session_, host_, *hooks_, random},
       view_(ctx_, *engine.SurfEngine, engine.RedrawList),
       input_(ctx_, engine.RedrawList, demo_) {}
