@@ -27,30 +27,36 @@ int SceneLevelCount(int scene) {
     return static_cast<int>(s.sceneLevels.size());
 }
 
+// Plays level `level` of the first scene with the autoplay player and returns the report.
+std::string PlayLevel(int level, uint64_t seed) {
+    const auto root = std::filesystem::temp_directory_path() / ("gw_autoplay_level_" + std::to_string(level));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
+    CommandLine line;
+    line.headless = true;
+    line.dataDir = GW_TEST_DATA_DIR;
+    line.userDir = root.string();
+    line.frames = 4000;
+    line.seed = seed;
+    line.timeScale = 20;
+    line.startLevel = StartLevelOption{1, level};
+    line.autoplay = true;
+    line.reportFile = (root / "report.json").string();
+    auto platform = platform::CreateHeadlessPlatform();
+    const int code = RunGullWake(line, *platform, GW_TEST_DATA_DIR);
+    Log::Close();
+    const std::string report = ReadAll(line.reportFile);
+    std::filesystem::remove_all(root);
+    return code == 0 ? report : "exit code " + std::to_string(code);
+}
+
 // Every level of the first scene is won by the autoplay player in Normal mode, through the
 // same mouse events a person makes, within a bounded number of frames.
 TEST(AutoplayLevels, EveryLevelOfTheFirstSceneIsWon) {
     const int levels = SceneLevelCount(1);
     ASSERT_GT(levels, 0);
     for (int level = 0; level < levels; ++level) {
-        const auto root = std::filesystem::temp_directory_path() / ("gw_autoplay_level_" + std::to_string(level));
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root);
-        CommandLine line;
-        line.headless = true;
-        line.dataDir = GW_TEST_DATA_DIR;
-        line.userDir = root.string();
-        line.frames = 4000;
-        line.seed = 11;
-        line.timeScale = 20;
-        line.startLevel = StartLevelOption{1, level};
-        line.autoplay = true;
-        line.reportFile = (root / "report.json").string();
-        auto platform = platform::CreateHeadlessPlatform();
-        ASSERT_EQ(RunGullWake(line, *platform, GW_TEST_DATA_DIR), 0) << "level " << level;
-        Log::Close();
-
-        const std::string report = ReadAll(line.reportFile);
+        const std::string report = PlayLevel(level, 11);
         // Won: the level-complete sequence runs, or after the scene's last level the finished
         // scene is shown; either way the level counter has moved past the level.
         const bool won = report.find("\"GameState\": 2,") != std::string::npos ||
@@ -58,8 +64,13 @@ TEST(AutoplayLevels, EveryLevelOfTheFirstSceneIsWon) {
         EXPECT_TRUE(won) << "level " << level << ": " << report;
         EXPECT_NE(report.find("\"Level\": " + std::to_string(level + 1) + ","), std::string::npos) << report;
         EXPECT_EQ(report.find("\"Score\": 0,"), std::string::npos) << report;
-        std::filesystem::remove_all(root);
     }
+}
+
+// The same seed plays the same game: same score, same frame of the win.
+TEST(AutoplayLevels, SameSeedPlaysTheSameGame) {
+    const std::string first = PlayLevel(2, 5);
+    EXPECT_EQ(PlayLevel(2, 5), first);
 }
 
 }  // namespace
