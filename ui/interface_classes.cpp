@@ -2,6 +2,7 @@
 
 #include "core/kel_class_reg.h"
 #include "ui/kel_check_box.h"
+#include "ui/kel_edit.h"
 #include "ui/kel_form.h"
 #include "ui/kel_label.h"
 #include "ui/kel_radio_button.h"
@@ -16,6 +17,7 @@ void RegisterInterfaceClasses() {
     registry.Register(TKelLabel::StaticClass());
     registry.Register(TKelCheckBox::StaticClass());
     registry.Register(TKelRadioButton::StaticClass());
+    registry.Register(TKelEdit::StaticClass());
 }
 
 }  // namespace gw

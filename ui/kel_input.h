@@ -12,6 +12,8 @@ inline constexpr TKelShiftState ssCtrl = 4;
 inline constexpr TKelShiftState ssLeft = 8;  // left button held
 inline constexpr TKelShiftState ssRight = 16;
 inline constexpr TKelShiftState ssMiddle = 32;
+// The press is the second of a double click.
+inline constexpr TKelShiftState ssDouble = 64;
 
 enum TKelMouseButton : int { mbLeft, mbRight, mbMiddle };
 

@@ -8,6 +8,7 @@
 #include "core/kel_engine.h"
 #include "core/kel_parser.h"
 #include "core/kel_published_methods.h"
+#include "platform/clipboard.h"
 #include "ui/kel_font_source.h"
 #include "ui/kel_graphic.h"
 #include "ui/kel_input.h"
@@ -92,6 +93,8 @@ public:
     const TKelPublishedMethods* Host = nullptr;
     IKelGraphic* Graphic = nullptr;
     IKelFontSource* FontEngine = nullptr;
+    // The desktop clipboard the edit control copies and pastes through; not owned.
+    platform::Clipboard* Clipboard = nullptr;
     std::string InfoText = "KelInterface XML file: -";
 
 protected:
