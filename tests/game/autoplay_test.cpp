@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "game/autoplay.h"
+#include "game/gameplay_input.h"
+#include "game/piece_queue.h"
+#include "game/placement.h"
+#include "test_board.h"
+
+namespace gw::test {
+namespace {
+
+// The autoplay player's events go through the same mouse input a person's clicks take.
+class AutoplayTest : public ::testing::Test {
+protected:
+    AutoplayTest() { f.s.gameState = kPlaying; }
+
+    // Plays the player's next move; returns its events.
+    std::vector<platform::Event> Move(int64_t now) {
+        std::vector<platform::Event> events;
+        player.NextEvents(now, events);
+        for (const platform::Event& e : events) {
+            const GameMouseButton button = e.button == platform::MouseButton::Right ? GameMouseButton::Right
+                                                                                    : GameMouseButton::Left;
+            if (e.type == platform::EventType::MouseMove) {
+                input.MouseMove(e.x, e.y, now, "WGame");
+            } else if (e.type == platform::EventType::MouseDown) {
+                input.MouseDown(button, e.shift, e.x, e.y, now, "WGame");
+            }
+        }
+        return events;
+    }
+
+    BoardFixture f;
+    TRedrawList redraw;
+    DemoInputHooks demo;
+    GameplayInput input{f.ctx, redraw, demo};
+    Autoplay player{f.ctx};
+};
+
+// Finds a one-cell type that opens only toward `to` when lying on `from`, by asking the rules.
+std::string OpeningToward(BoardFixture& f, int layer, int from, int to) {
+    for (const auto& [name, next] : SimpleTypeNames()) {
+        Layer& l = f.s.layers[static_cast<std::size_t>(layer)];
+        f.Place(layer, from, name);
+        const std::string need = NeededSignature(f.geo, l, to);
+        l.occupied.pop_back();
+        l.occupiedTypes.pop_back();
+        l.occupiedPieces.pop_back();
+        f.s.pieces.pop_back();
+        if (need.size() == 1 && need != "0" && name.size() == 1 && name != "0") {
+            return name;
+        }
+    }
+    return "";
+}
+
+TEST_F(AutoplayTest, TurnsTheHeldPieceUntilItConnectsAndPutsIt) {
+    const int a = FragAt(2, 1);
+    const int b = FragAt(3, 1);
+    const int layer = f.AddLayer({a, b});
+    const std::string opener = OpeningToward(f, layer, b, a);
+    ASSERT_FALSE(opener.empty());
+    f.Place(layer, b, opener);
+    const std::string need = NeededSignature(f.geo, f.s.layers[0], a);
+    // Hold the type one turn before the needed one, so exactly one right click is due.
+    const int needed = f.Type(need);
+    const int held = f.Hold(f.geo.fishkaTypes[static_cast<std::size_t>(GameplayInput::PreviousRotation(f.geo, needed))].name,
+                            100, 100);
+    const auto events = Move(1000);
+    const auto rights = std::count_if(events.begin(), events.end(), [](const platform::Event& e) {
+        return e.type == platform::EventType::MouseDown && e.button == platform::MouseButton::Right;
+    });
+    EXPECT_EQ(rights, 1);
+    EXPECT_EQ(f.s.hand, -1);
+    EXPECT_TRUE(f.s.layers[0].IsOccupied(a));
+    EXPECT_EQ(f.s.pieces[static_cast<std::size_t>(held)].type, needed);
+}
+
+TEST_F(AutoplayTest, APieceThatFitsNowhereIsThrownAndNothingMoreHappensUntilThePause) {
+    const int a = FragAt(2, 1);
+    const int layer = f.AddLayer({a});
+    f.Place(layer, a, "0");
+    f.Hold("1", 100, 100);
+    const auto events = Move(1000);
+    ASSERT_FALSE(events.empty());
+    EXPECT_TRUE(InDropSection(events.back().x, events.back().y));
+    EXPECT_EQ(f.s.hand, -1);
+    EXPECT_TRUE(f.s.dropSection.closed);
+    f.Hold("1", 100, 100);
+    EXPECT_TRUE(Move(1000 + Autoplay::kMovePause - 1).empty());
+    // The drop section is closed: the piece stays in the hand rather than being forced anywhere.
+    EXPECT_TRUE(Move(1000 + Autoplay::kMovePause).empty());
+    EXPECT_GE(f.s.hand, 0);
+}
+
+TEST_F(AutoplayTest, TakesTheQueuePieceThatFitsThenPutsIt) {
+    const int a = FragAt(2, 1);
+    f.AddLayer({a});
+    f.s.pieces.push_back(Fishka{f.Type("0"), 0, 0, kStateQueue, kKindOrdinary, 0, kColourNormal});
+    f.s.steck = {0};
+    f.host.sizes["3.png"] = PicSize{46, 50};
+    Move(1000);
+    EXPECT_EQ(f.s.hand, 0);
+    Move(2000);
+    EXPECT_EQ(f.s.hand, -1);
+    EXPECT_TRUE(f.s.layers[0].IsOccupied(a));
+}
+
+TEST_F(AutoplayTest, DoesNothingOutsidePlay) {
+    f.AddLayer({FragAt(2, 1)});
+    f.Hold("0", 100, 100);
+    for (const int state : {kPaused, kLayerFall, kLevelWon}) {
+        f.s.gameState = state;
+        EXPECT_TRUE(Move(1000).empty()) << state;
+    }
+}
+
+}  // namespace
+}  // namespace gw::test
