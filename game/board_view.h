@@ -49,8 +49,9 @@ public:
     void DrawFrameUnderWindows(int64_t now);
     void DrawFrameOverWindows();
     // Appends the areas the cursor and the held piece touched (the cursor effect's last
-    // rectangle is `cursor`), and the queue when it changed since the last frame.
-    void MarkMovingAreas(const Rect& cursor, int prevMouseX, int prevMouseY);
+    // rectangle is `cursor`), and the queue when it changed since the last frame (a piece came,
+    // went or landed in its slot at `now`).
+    void MarkMovingAreas(const Rect& cursor, int prevMouseX, int prevMouseY, int64_t now);
     // Copies the redraw list's rectangles from "MemoryBufer" to "MemorySurface".
     void CopyDirtyToPresented();
     void MarkWholeScreenDirty();
@@ -82,6 +83,7 @@ private:
     PicSize shadowOreol_;
     std::vector<int> lastSteck_;  // the queue as last drawn, to notice changes
     int lastHand_ = -1;
+    int lastLanded_ = 0;
 };
 
 }  // namespace gw

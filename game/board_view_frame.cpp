@@ -96,7 +96,7 @@ void BoardView::DrawFrameOverWindows() {
     DrawPicture(PiecePicture(ctx_, hand), kFrame, p.x, p.y);
 }
 
-void BoardView::MarkMovingAreas(const Rect& cursor, int prevMouseX, int prevMouseY) {
+void BoardView::MarkMovingAreas(const Rect& cursor, int prevMouseX, int prevMouseY, int64_t now) {
     const GameSession& s = ctx_.s;
     std::optional<PicSize> held;
     if (s.hand >= 0 && s.hand < static_cast<int>(s.pieces.size())) {
@@ -104,10 +104,16 @@ void BoardView::MarkMovingAreas(const Rect& cursor, int prevMouseX, int prevMous
         held = PicSize{size.width, size.height};
     }
     redraw_.AddRedrawRect(CursorHandArea(cursor, s.mouseX, s.mouseY, prevMouseX, prevMouseY, held));
-    if (s.steck != lastSteck_ || s.hand != lastHand_) {
+    int landed = 0;
+    for (const int piece : s.steck) {
+        landed += piece >= 0 && piece < static_cast<int>(s.pieces.size()) &&
+                  now > s.pieces[static_cast<std::size_t>(piece)].contactTime;
+    }
+    if (s.steck != lastSteck_ || s.hand != lastHand_ || landed != lastLanded_) {
         // assign() keeps the storage once the queue has reached its longest.
         lastSteck_.assign(s.steck.begin(), s.steck.end());
         lastHand_ = s.hand;
+        lastLanded_ = landed;
         redraw_.AddRedrawRect(kSteckArea);
     }
 }

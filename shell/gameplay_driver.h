@@ -41,7 +41,7 @@ public:
     template <typename DrawWindows>
     void Draw(uint32_t now, DrawWindows&& drawWindows) {
         view_.MarkMovingAreas(Rect{session_.mouseX, session_.mouseY, session_.mouseX + 1, session_.mouseY + 1},
-                              prevMouseX_, prevMouseY_);
+                              prevMouseX_, prevMouseY_, now);
         view_.DrawFrameUnderWindows(now);
         drawWindows();
         view_.DrawFrameOverWindows();

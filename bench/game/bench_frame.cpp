@@ -156,7 +156,7 @@ struct Scene {
         s.mouseY = 250 + step % 100;
         s.pieces[static_cast<std::size_t>(s.hand)].x = s.mouseX - 28;
         s.pieces[static_cast<std::size_t>(s.hand)].y = s.mouseY - 26;
-        view.MarkMovingAreas(gw::Rect{s.mouseX, s.mouseY, s.mouseX + 32, s.mouseY + 32}, s.mouseX - 3, s.mouseY - 2);
+        view.MarkMovingAreas(gw::Rect{s.mouseX, s.mouseY, s.mouseX + 32, s.mouseY + 32}, s.mouseX - 3, s.mouseY - 2, 1000);
         view.DrawFrameUnderWindows(1000);
         view.DrawFrameOverWindows();
         view.CopyDirtyToPresented();

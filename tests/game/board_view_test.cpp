@@ -129,15 +129,15 @@ TEST_F(BoardViewTest, DirtyRectanglesCoverWhatChangedAndLittleMore) {
     const Rect cursor{300, 300, 332, 332};
     f.s.mouseX = 300;
     f.s.mouseY = 300;
-    view.MarkMovingAreas(cursor, 300, 300);
+    view.MarkMovingAreas(cursor, 300, 300, 0);
     redraw.Clear();
-    view.MarkMovingAreas(cursor, 300, 300);
+    view.MarkMovingAreas(cursor, 300, 300, 0);
     ASSERT_EQ(redraw.Rects().size(), 1u);
     EXPECT_EQ(redraw.Rects()[0], cursor);
 
     redraw.Clear();
     f.Hold("1", 350, 320);
-    view.MarkMovingAreas(cursor, 300, 300);
+    view.MarkMovingAreas(cursor, 300, 300, 0);
     Rect area = redraw.Rects()[0];
     EXPECT_LE(area.left, 300 - 5);
     EXPECT_GE(area.right, 350 + 5);
@@ -146,11 +146,21 @@ TEST_F(BoardViewTest, DirtyRectanglesCoverWhatChangedAndLittleMore) {
 
     redraw.Clear();
     f.s.steck.push_back(-1);
-    view.MarkMovingAreas(cursor, 350, 320);
+    view.MarkMovingAreas(cursor, 350, 320, 0);
     EXPECT_EQ(redraw.Rects().size(), 2u);
     redraw.Clear();
-    view.MarkMovingAreas(cursor, 350, 320);
+    view.MarkMovingAreas(cursor, 350, 320, 0);
     EXPECT_EQ(redraw.Rects().size(), 1u);
+
+    // A piece still on its way shows only once it lands in its slot.
+    f.s.pieces.push_back(Fishka{f.Type("1"), 0, 0, kStateQueue, kKindOrdinary, 500, kColourNormal});
+    f.s.steck.back() = static_cast<int>(f.s.pieces.size()) - 1;
+    view.MarkMovingAreas(cursor, 350, 320, 100);
+    redraw.Clear();
+    view.MarkMovingAreas(cursor, 350, 320, 400);
+    EXPECT_EQ(redraw.Rects().size(), 1u);
+    view.MarkMovingAreas(cursor, 350, 320, 600);
+    EXPECT_EQ(redraw.Rects().size(), 3u);
 }
 
 TEST_F(BoardViewTest, OnlyDirtyRectanglesReachThePresentedImage) {
