@@ -4,8 +4,10 @@
 #include "ui/kel_check_box.h"
 #include "ui/kel_edit.h"
 #include "ui/kel_form.h"
+#include "ui/kel_grid.h"
 #include "ui/kel_label.h"
 #include "ui/kel_radio_button.h"
+#include "ui/kel_slider.h"
 #include "ui/kel_tab_form.h"
 
 namespace gw {
@@ -18,6 +20,8 @@ void RegisterInterfaceClasses() {
     registry.Register(TKelCheckBox::StaticClass());
     registry.Register(TKelRadioButton::StaticClass());
     registry.Register(TKelEdit::StaticClass());
+    registry.Register(TKelSlider::StaticClass());
+    registry.Register(TKelGrid::StaticClass());
 }
 
 }  // namespace gw
