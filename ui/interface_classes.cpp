@@ -6,6 +6,8 @@
 #include "ui/kel_form.h"
 #include "ui/kel_grid.h"
 #include "ui/kel_label.h"
+#include "ui/kel_moving.h"
+#include "ui/kel_progress_bar.h"
 #include "ui/kel_radio_button.h"
 #include "ui/kel_slider.h"
 #include "ui/kel_tab_form.h"
@@ -22,6 +24,8 @@ void RegisterInterfaceClasses() {
     registry.Register(TKelEdit::StaticClass());
     registry.Register(TKelSlider::StaticClass());
     registry.Register(TKelGrid::StaticClass());
+    registry.Register(TKelProgressBar::StaticClass());
+    registry.Register(TKelMoving::StaticClass());
 }
 
 }  // namespace gw
