@@ -71,8 +71,12 @@ int Runner::Run() {
     engine_.FormCreate();
     platform_.window->Show();
     engine_.FormActivate();
-    if (line_.startLevel && !engine_.CloseRequested()) {
-        engine_.StartLevelDirect(line_.startLevel->scene, line_.startLevel->level, line_.autoplay);
+    if (line_.startLevel && !engine_.CloseRequested() &&
+        !engine_.StartLevelDirect(line_.startLevel->scene, line_.startLevel->level, line_.autoplay)) {
+        std::fprintf(stderr, "gullwake: level %d:%d cannot be started (no such scene or level in the game data)\n",
+                     line_.startLevel->scene, line_.startLevel->level);
+        Finish();
+        return 2;
     }
     Loop();
     Finish();
