@@ -5,10 +5,12 @@
 #include "ui/kel_edit.h"
 #include "ui/kel_form.h"
 #include "ui/kel_grid.h"
+#include "ui/kel_hint.h"
 #include "ui/kel_label.h"
 #include "ui/kel_moving.h"
 #include "ui/kel_progress_bar.h"
 #include "ui/kel_radio_button.h"
+#include "ui/kel_rich_label.h"
 #include "ui/kel_slider.h"
 #include "ui/kel_tab_form.h"
 
@@ -26,6 +28,8 @@ void RegisterInterfaceClasses() {
     registry.Register(TKelGrid::StaticClass());
     registry.Register(TKelProgressBar::StaticClass());
     registry.Register(TKelMoving::StaticClass());
+    registry.Register(TKelRichLabel::StaticClass());
+    registry.Register(TKelHint::StaticClass());
 }
 
 }  // namespace gw
