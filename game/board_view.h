@@ -11,6 +11,7 @@
 namespace gw {
 
 class TFileFolder;
+class TKelXMLTag;
 
 // Draws the game screen from the gameplay state: the scene background, the layers with their
 // plates, pieces, light marks and picture maps, the queue, the drop section, the progress bar
@@ -74,6 +75,7 @@ private:
     void DrawBoardFrame(const std::string& dest);
     void DrawSteckSlot(int slot, int64_t now, const std::string& dest);
     void DrawEarlierLevel(TFileFolder& folder, const std::string& fileName);
+    void DrawEarlierLayer(const TKelXMLTag& layer, const std::vector<PictureMapEntry>& map, Point shift);
     std::string BoardPiecePicture(int piece) const;
 
     GameContext& ctx_;

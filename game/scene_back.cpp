@@ -77,36 +77,37 @@ void BoardView::DrawEarlierLevel(TFileFolder& folder, const std::string& fileNam
         return;
     }
     const std::vector<PictureMapEntry> map = ReadPictureMapOf(*root);
-    // Board positions are screen positions of the level's own view; the panorama is shifted
-    // by that view's offset and by the board's frame.
-    const TKelXMLTag* back = root->TagByName("BackPicture");
-    const int shiftX = (back != nullptr ? AttrIntOrZero(*back, "x") : 0) - 5;
-    const int shiftY = -5;
     for (const PictureMapEntry& e : map) {
         if (!ctx_.host.HasPicture(e.picture)) {
             ctx_.host.LoadPicture(e.picture, true);
         }
     }
+    // Board positions are screen positions of the level's own view; the panorama is shifted
+    // by that view's offset and by the board's frame.
+    const TKelXMLTag* back = root->TagByName("BackPicture");
+    const Point shift{(back != nullptr ? AttrIntOrZero(*back, "x") : 0) - 5, -5};
     for (int i = 0; i < layers->TagCount(); ++i) {
-        const TKelXMLTag& layer = *layers->GetTag(i);
-        const int altitude = AttrIntOrZero(layer, "Altitude");
-        const std::vector<int> frags = ReadFragList(layer, ctx_.geo);
-        for (const int frag : altitude == 0 ? frags : std::vector<int>{}) {
-            DrawPicture("ShadowOreol.png", kSceneBack, ctx_.geo.RefX(frag) - shadowOreol_.w + shiftX,
-                        ctx_.geo.RefY(frag) - shadowOreol_.h + shiftY);
+        DrawEarlierLayer(*layers->GetTag(i), map, shift);
+    }
+}
+
+void BoardView::DrawEarlierLayer(const TKelXMLTag& layer, const std::vector<PictureMapEntry>& map, Point shift) {
+    const int altitude = AttrIntOrZero(layer, "Altitude");
+    for (const int frag : altitude == 0 ? ReadFragList(layer, ctx_.geo) : std::vector<int>{}) {
+        DrawPicture("ShadowOreol.png", kSceneBack, ctx_.geo.RefX(frag) - shadowOreol_.w + shift.x,
+                    ctx_.geo.RefY(frag) - shadowOreol_.h + shift.y);
+    }
+    const TKelXMLTag* pics = layer.TagByName("PictureMap");
+    for (int j = 0; pics != nullptr && j < pics->TagCount(); ++j) {
+        const TKelXMLTag& pic = *pics->GetTag(j);
+        const int frag = AttrIntOrZero(pic, "frag");
+        const int type = AttrIntOrZero(pic, "type");
+        if (pic.Name != "Pic" || !ctx_.geo.IsFrag(frag) || type < 0 || type >= static_cast<int>(map.size())) {
+            continue;
         }
-        const TKelXMLTag* pics = layer.TagByName("PictureMap");
-        for (int j = 0; pics != nullptr && j < pics->TagCount(); ++j) {
-            const TKelXMLTag& pic = *pics->GetTag(j);
-            const int frag = AttrIntOrZero(pic, "frag");
-            const int type = AttrIntOrZero(pic, "type");
-            if (pic.Name != "Pic" || !ctx_.geo.IsFrag(frag) || type < 0 || type >= static_cast<int>(map.size())) {
-                continue;
-            }
-            const PictureMapEntry& e = map[static_cast<std::size_t>(type)];
-            DrawPicture(e.picture, kSceneBack, ctx_.geo.RefX(frag) - e.dx + shiftX,
-                        ctx_.geo.RefY(frag) - kAltitudeStep * (altitude + 1) - e.dy + shiftY);
-        }
+        const PictureMapEntry& e = map[static_cast<std::size_t>(type)];
+        DrawPicture(e.picture, kSceneBack, ctx_.geo.RefX(frag) - e.dx + shift.x,
+                    ctx_.geo.RefY(frag) - kAltitudeStep * (altitude + 1) - e.dy + shift.y);
     }
 }
 

@@ -46,6 +46,8 @@ bool GameplayDriver::StartLevel(int scene, int level, uint32_t now) {
     session_.sceneNumber = scene;
     session_.gameMode = kGameModeNormal;
     LoadScene(session_, *engine_.FileFolder, scene);
+    // The scene background shows the levels before this one as finished.
+    session_.levelNumber = level;
     started_ = gw::StartLevel(ctx_, *engine_.FileFolder, level, now);
     engine_.GameState = session_.gameState;
     return started_;
