@@ -1,0 +1,87 @@
+// Feeds arbitrary bytes as rich-label and hint captions (markup, tables, links), lays them out
+// in narrow and wide areas, draws them, and presses every link.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "core/kel_exception.h"
+#include "ui/interface_classes.h"
+#include "ui/kel_form.h"
+#include "ui/kel_hint.h"
+#include "ui/kel_interface_engine.h"
+
+namespace {
+
+class NullGraphic : public gw::IKelGraphic {
+public:
+    void Draw(const std::string&, const std::string&, gw::TKelBlendingMode, int, int, uint8_t,
+              const gw::TKelRect*) override {}
+    void DrawBumpMap(const std::string&, const std::string&, int, int) override {}
+    void DrawRect(const gw::TKelRect&, int32_t, uint8_t) override {}
+    void ExtDraw(const std::string&, std::span<const gw::TKelGlyphDraw>) override {}
+    void DrawColoredAlpha(const std::string&, int, int, int32_t, uint8_t) override {}
+    void GetPictureSize(int& width, int& height, const std::string&) override { width = height = 0; }
+    void GetScreenSize(int& width, int& height) override {
+        width = 800;
+        height = 600;
+    }
+    void PlaySound(const std::string&) override {}
+    void PostFormDraw(const std::string&) override {}
+    void LowExtDraw(const std::string&, const gw::TKelRect&, int, int, int32_t, uint8_t) override {}
+};
+
+// Every character 7 pixels wide, 'W' 20, height 12.
+class FixedFont : public gw::IKelFont {
+public:
+    int FontHeight() const override { return 12; }
+    int TextWidth(std::u16string_view text) const override {
+        int sum = 0;
+        for (char16_t ch : text) sum += ch == u'W' ? 20 : 7;
+        return sum;
+    }
+    void DrawText(int, int, std::u16string_view, uint8_t, int32_t) override {}
+};
+
+class Fonts : public gw::IKelFontSource {
+public:
+    gw::IKelFont* FindFont(const std::string&) override { return &font; }
+    FixedFont font;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    gw::RegisterInterfaceClasses();
+    NullGraphic graphic;
+    Fonts fonts;
+    gw::TKelPublishedMethods host;
+    gw::TKelInterfaceEngine engine;
+    engine.Graphic = &graphic;
+    engine.FontEngine = &fonts;
+    engine.Host = &host;
+    engine.CreateObject("W", "", "TKelForm");
+    engine.CreateObject("W_RL", "W", "TKelRichLabel");
+    engine.CreateObject("W_H", "W", "TKelHint");
+    engine.UpdateParents();
+    for (const char* name : {"W_RL", "W_H"}) {
+        for (const char* width : {"1", "90", "400"}) {
+            engine.SetProp(name, "Width", width);
+            engine.SetProp(name, "Height", "100");
+            engine.SetProp(name, "Caption", text);
+            auto* label = dynamic_cast<gw::TKelRichLabel*>(engine.FindObject(name));
+            label->Draw();
+            for (const auto& link : label->Links()) {
+                const gw::TKelRect r = link->Bounds();
+                label->MouseMove(nullptr, 0, r.left, r.top);
+                label->MouseDown(nullptr, gw::mbLeft, gw::ssLeft, r.left, r.top);
+            }
+        }
+    }
+    try {
+        engine.ExecuteScripts();
+    } catch (const gw::KelException&) {
+        // A link's SetProp with a bad value is reported to the caller.
+    }
+    return 0;
+}
