@@ -16,6 +16,7 @@ TKelInterfaceEngine& TKelGameEngine::Interface() {
         interface_ = std::make_unique<TKelInterfaceEngine>();
         interface_->Graphic = interfaceGraphic_.get();
         interface_->Host = &handlers_;
+        interface_->Clipboard = &services_.clipboard;
         PublishHandlers();
     }
     SyncInterfaceGraphic();
