@@ -18,7 +18,8 @@
 
 namespace gw {
 
-// A fresh data folder (holding an empty archive) and user folder per test.
+// The generated game data and a fresh user folder per test. The start-up loads the board and
+// the pictures from the archive, so a whole start needs the real data.
 class TempFolders {
 public:
     TempFolders() {
@@ -26,15 +27,21 @@ public:
         root_ = std::filesystem::temp_directory_path() /
                 ("gw_shell_" + std::string(info->test_suite_name()) + "_" + info->name());
         std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_ / "data");
         std::filesystem::create_directories(root_ / "user");
-        TFileFolder::CreateEmpty((root_ / "data" / "game.zxc").string())->Save();
+        std::filesystem::create_directories(root_ / "nodata");
+        // A private copy, so that a test may change the data without touching the build's.
+        std::filesystem::create_directories(root_ / "data");
+        std::error_code ec;
+        std::filesystem::copy(GW_TEST_DATA_DIR, root_ / "data", std::filesystem::copy_options::recursive, ec);
     }
     ~TempFolders() {
         Log::Close();
         std::filesystem::remove_all(root_);
     }
+    static bool HasData() { return std::filesystem::exists(std::filesystem::path(GW_TEST_DATA_DIR) / "game.zxc"); }
     std::string Data() const { return (root_ / "data").string(); }
+    // A data folder without any game data.
+    std::string NoData() const { return (root_ / "nodata").string(); }
     std::string User() const { return (root_ / "user").string(); }
     std::string UserFile(const std::string& name) const { return (root_ / "user" / name).string(); }
     std::filesystem::path Root() const { return root_; }
@@ -59,14 +66,21 @@ inline std::vector<std::string> ReadLines(const std::string& path) {
     return lines;
 }
 
+#define GW_REQUIRE_GAME_DATA()                                                          \
+    if (!TempFolders::HasData()) {                                                      \
+        GTEST_SKIP() << "needs the generated game data in " << GW_TEST_DATA_DIR;         \
+    }
+
 // The game window on headless back ends with a clock the test moves.
 class EngineTest : public ::testing::Test {
 protected:
-    EngineTest()
-        : settings_(folders_.UserFile("settings.ini")),
-          engine_(EngineServices{window_, display_, clock_, info_, clipboard_, opener_, settings_, random_,
-                                 GamePaths(folders_.Data(), folders_.User()), {}}) {}
+    EngineTest() : settings_(folders_.UserFile("settings.ini")), engine_(Services(folders_.Data())) {}
 
+    void SetUp() override { GW_REQUIRE_GAME_DATA(); }
+    EngineServices Services(const std::string& dataDir) {
+        return EngineServices{window_, display_, clock_, info_, clipboard_, opener_, settings_, random_,
+                              GamePaths(dataDir, folders_.User()), {}};
+    }
     void Start() {
         engine_.FormCreate();
         engine_.FormActivate();

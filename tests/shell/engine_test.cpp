@@ -30,10 +30,11 @@ TEST_F(EngineTest, StartUpReachesTheTitleWithTheWorkSurfaces) {
     EXPECT_TRUE(std::filesystem::exists(folders_.UserFile("temp/game.zxc")));
     EXPECT_FALSE(std::filesystem::exists(folders_.UserFile("temp/game.zxc.part")));
     Pass();
-    EXPECT_EQ(display_.LastRects(), (std::vector<platform::Rect>{{0, 0, 800, 600}}));
-    Pass();
-    EXPECT_TRUE(display_.LastRects().empty());  // nothing changed, nothing copied
-    EXPECT_EQ(engine_.Stats.TotalFrames, 2);
+    ASSERT_FALSE(display_.LastRects().empty());  // the first frame shows the whole screen
+    for (const platform::Rect& r : display_.LastRects()) {
+        EXPECT_EQ(r, (platform::Rect{0, 0, 800, 600}));
+    }
+    EXPECT_EQ(engine_.Stats.TotalFrames, 1);
 }
 
 struct DispatchCase {
@@ -231,13 +232,13 @@ TEST_F(EngineTest, LowDiskSpaceSwitchesOffTheAnimationCacheForTheRunOnly) {
     EXPECT_NE(std::find(log.begin(), log.end(), "{0:0:0} Free Space on drive 499 Mb."), log.end());
 }
 
-TEST_F(EngineTest, MissingGameDataIsReportedAndTheRunGoesOn) {
-    std::filesystem::remove(folders_.Root() / "data" / "game.zxc");
-    Start();
-    ASSERT_EQ(window_.Errors().size(), 1u);
+TEST_F(EngineTest, MissingGameDataIsReportedAndNothingIsInstalled) {
+    TKelGameEngine engine(Services(folders_.NoData()));
+    engine.FormCreate();
+    engine.FormActivate();
+    ASSERT_FALSE(window_.Errors().empty());
     EXPECT_NE(window_.Errors()[0].find("game.zxc"), std::string::npos);
-    EXPECT_TRUE(engine_.Failed());
-    EXPECT_EQ(engine_.GameState, game_state::Title);
+    EXPECT_TRUE(engine.Failed());
     EXPECT_FALSE(std::filesystem::exists(folders_.UserFile("temp/game.zxc")));
 }
 

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <regex>
+
+#include "engine_fixture.h"
+#include "platform/platform_services.h"
+#include "shell/game_runner.h"
+
+namespace gw {
+namespace {
+
+class EndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override { GW_REQUIRE_GAME_DATA(); }
+    CommandLine Line(int64_t frames) const {
+        CommandLine line;
+        line.headless = true;
+        line.dataDir = folders_.Data();
+        line.userDir = folders_.User();
+        line.frames = frames;
+        line.seed = 7;
+        line.reportFile = (folders_.Root() / "report.json").string();
+        return line;
+    }
+    int Run(const CommandLine& line) {
+        auto platform = platform::CreateHeadlessPlatform();
+        return RunGullWake(line, *platform, folders_.Data());
+    }
+
+    TempFolders folders_;
+};
+
+TEST_F(EndToEnd, SixtyHeadlessFramesLeaveTheLogOptionsAndReport) {
+    ASSERT_EQ(Run(Line(60)), 0);
+
+    const std::vector<std::string> log = ReadLines(folders_.UserFile("GullWake.log"));
+    // Every entry starts with its stamp; a text of several lines (the interface's version
+    // report) goes on in indented lines.
+    const std::regex stamped(R"(^(\{\d+:\d{1,2}:\d{1,3}\} |\s).*)");
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log[0].rfind("{0:0:0} ", 0), 0u);
+    for (const std::string& line : log) {
+        EXPECT_TRUE(std::regex_match(line, stamped)) << line;
+    }
+    const std::vector<std::string> expected{
+        "GullWake Pub. Version: 1.02", "System Information", "   OS Version: ", "   Processor: ",
+        "   Total Memory: ", "Form Create Method runed.", "File Folders morfed Ok...", "Prepare for Game run...",
+        "Init Direct Draw Ok...", "Surface mode: ", "Game Started...", "Free Space on drive ", "Average FPS: "};
+    size_t at = 0;
+    for (const std::string& text : expected) {
+        while (at < log.size() && log[at].find("} " + text) == std::string::npos) {
+            ++at;
+        }
+        ASSERT_LT(at, log.size()) << "missing or out of order: " << text;
+    }
+    EXPECT_NE(log.back().find("} Average FPS: "), std::string::npos);
+
+    EXPECT_EQ(ReadText(folders_.UserFile("options.cfg")),
+              "[Version]\nBuild=102\n\n[Options]\nPlayerName=Player\nSoundVolume=100\nMusicVolume=100\n"
+              "FullScreenMode=0\nTurnOffHint=0\nBitsPerPixel=32\nAnimationImages=0\n");
+
+    const std::string report = ReadText((folders_.Root() / "report.json").string());
+    EXPECT_NE(report.find("\"GameState\": 5"), std::string::npos) << report;
+    EXPECT_NE(report.find("\"Frames\": 60"), std::string::npos) << report;
+    for (const char* key : {"\"Scene\": ", "\"Level\": ", "\"Score\": ", "\"Windows\": ["}) {
+        EXPECT_NE(report.find(key), std::string::npos) << key;
+    }
+}
+
+TEST_F(EndToEnd, ScriptedQuitEndsTheRunAndTheScreenshotIsAPng) {
+    const std::string script = (folders_.Root() / "input.txt").string();
+    std::ofstream(script) << "# quit after half a second of game time\n500 quit\n";
+    CommandLine line = Line(100000);
+    line.inputFile = script;
+    line.timeScale = 2.0;
+    line.screenshotFile = (folders_.Root() / "shot.png").string();
+    ASSERT_EQ(Run(line), 0);
+    const std::string report = ReadText(line.reportFile);
+    std::smatch frames;
+    ASSERT_TRUE(std::regex_search(report, frames, std::regex(R"("Frames": (\d+))")));
+    // 500 ms of game time at twice the speed of 16 ms frames: about 16 frames.
+    EXPECT_NEAR(std::stoi(frames[1]), 16, 2);
+    EXPECT_EQ(ReadText(line.screenshotFile).substr(0, 8), "\x89PNG\r\n\x1a\n");
+}
+
+TEST_F(EndToEnd, BadInputScriptStopsBeforeStarting) {
+    const std::string script = (folders_.Root() / "input.txt").string();
+    std::ofstream(script) << "10 fly 1 2\n";
+    CommandLine line = Line(10);
+    line.inputFile = script;
+    EXPECT_EQ(Run(line), 2);
+    EXPECT_FALSE(std::filesystem::exists(folders_.UserFile("GullWake.log")));
+}
+
+#ifdef GW_GULLWAKE_BIN
+struct ProgramCase {
+    std::string arguments;
+    int exitCode;
+    std::string stderrText;
+};
+
+TEST_F(EndToEnd, ProgramExitCodes) {
+    const std::string err = (folders_.Root() / "stderr.txt").string();
+    const std::string common = " --data '" + folders_.Data() + "' --user '" + folders_.User() + "'";
+    const std::vector<ProgramCase> cases{
+        {"--headless --frames 5" + common, 0, ""},
+        {"--headless --frames 5 --data /no/such/folder --user '" + folders_.NoData() + "'", 2, "game.zxc"},
+        {"--frames=x", 2, "--frames needs a number"},
+        {"--wat", 2, "unknown option --wat"},
+        {"--help", 0, ""},
+    };
+    for (const ProgramCase& c : cases) {
+        const std::string command = std::string(GW_GULLWAKE_BIN) + " " + c.arguments + " >/dev/null 2>'" + err + "'";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << c.arguments;
+        EXPECT_EQ(WEXITSTATUS(status), c.exitCode) << c.arguments;
+        EXPECT_NE(ReadText(err).find(c.stderrText), std::string::npos) << c.arguments << ": " << ReadText(err);
+    }
+}
+
+TEST_F(EndToEnd, NoDisplayIsAClearMessageAndExitCodeOne) {
+    const std::string err = (folders_.Root() / "stderr.txt").string();
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=/nonexistent " +
+                                std::string(GW_GULLWAKE_BIN) + " --frames 5 --data '" + folders_.Data() +
+                                "' --user '" + folders_.User() + "' >/dev/null 2>'" + err + "'";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_NE(ReadText(err).find("cannot open a display"), std::string::npos) << ReadText(err);
+}
+#endif
+
+}  // namespace
+}  // namespace gw
