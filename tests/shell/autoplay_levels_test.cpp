@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "assets/file_folder.h"
 #include "core/log.h"
 #include "game/level_loader.h"
@@ -29,7 +31,9 @@ int SceneLevelCount(int scene) {
 
 // Plays level `level` of the first scene with the autoplay player and returns the report.
 std::string PlayLevel(int level, uint64_t seed) {
-    const auto root = std::filesystem::temp_directory_path() / ("gw_autoplay_level_" + std::to_string(level));
+    // Other builds may run this test at the same time: each process plays in its own folder.
+    const auto root = std::filesystem::temp_directory_path() /
+                      ("gw_autoplay_" + std::to_string(::getpid()) + "_level_" + std::to_string(level));
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root);
     CommandLine line;
