@@ -112,8 +112,23 @@ void TKelGameEngine::LoadPictures() {
     WriteLog("resource List Reinit Surfaces Ok...");
 }
 
-// The pictures named by the loaded interface windows (interface engine).
-std::vector<std::string> TKelGameEngine::InterfacePictureNames() const { return {}; }
+// The fonts' glyph sheets and the pictures named by the loaded interface windows.
+std::vector<std::string> TKelGameEngine::InterfacePictureNames() const {
+    std::string all = fontEngine_ ? fontEngine_->GetPictureNames() : std::string();
+    if (interface_) {
+        all += "\r\n" + interface_->GetAllPictureNames();
+    }
+    std::vector<std::string> names;
+    for (size_t start = 0; start < all.size();) {
+        size_t end = all.find("\r\n", start);
+        end = end == std::string::npos ? all.size() : end;
+        if (end > start) {
+            names.push_back(all.substr(start, end - start));
+        }
+        start = end + 2;
+    }
+    return names;
+}
 
 // "HighScores.dat" (players), then the windows laid out for the language (interface).
 void TKelGameEngine::LoadHighScoresAndRelayout() {}
