@@ -55,9 +55,10 @@ IniFile IniFile::Parse(const std::string& text) {
             continue;
         }
         const size_t eq = line.find('=');
-        const bool isEntry = eq != std::string::npos && eq > 0 && line.front() != ';' && line.front() != '#';
+        const std::string key = eq != std::string::npos ? Trim(line.substr(0, eq)) : std::string();
+        const bool isEntry = !key.empty() && line.front() != ';' && line.front() != '#';
         if (isEntry) {
-            ini.sections_.back().lines.push_back(Line{Trim(line.substr(0, eq)), Trim(line.substr(eq + 1)), {}});
+            ini.sections_.back().lines.push_back(Line{key, Trim(line.substr(eq + 1)), {}});
         } else if (!line.empty()) {
             ini.sections_.back().lines.push_back(Line{{}, {}, line});
         }
@@ -99,9 +100,11 @@ int IniFile::ReadInteger(const std::string& section, const std::string& key, int
 }
 
 void IniFile::WriteString(const std::string& section, const std::string& key, const std::string& text) {
-    // A line break inside a value would start a new line of the file and corrupt it.
+    // A line break inside a value would start a new line of the file and corrupt it; blanks
+    // around a value would not survive reading it back.
     std::string value = text;
     std::replace_if(value.begin(), value.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    value = Trim(value);
     if (sections_.empty()) {
         sections_.push_back(Section{});
     }

@@ -20,7 +20,7 @@ public:
     // `fallback` when the key is missing or its value is not a decimal integer in range.
     int ReadInteger(const std::string& section, const std::string& key, int fallback) const;
     // Sets the key, adding the section and the key at their ends when they are new. Line
-    // breaks in the value become spaces.
+    // breaks in the value become spaces and blanks around it are dropped.
     void WriteString(const std::string& section, const std::string& key, const std::string& value);
     void WriteInteger(const std::string& section, const std::string& key, int value);
 

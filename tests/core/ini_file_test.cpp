@@ -32,11 +32,11 @@ TEST(IniFile, IntegersFallBackOnAnythingElse) {
 }
 
 TEST(IniFile, WritingKeepsOtherLinesAndAppendsNewOnes) {
-    IniFile ini = IniFile::Parse("; keep me\n[A]\nx=1\n# and me\n[B]\ny=2\n");
+    IniFile ini = IniFile::Parse("; keep me\n[A]\nx=1\n# and me\n = no key\n[B]\ny=2\n");
     ini.WriteInteger("a", "X", 5);
-    ini.WriteString("B", "z", "new");
-    ini.WriteString("C", "w", "line\nbreak");
-    EXPECT_EQ(ini.Text(), "; keep me\n\n[A]\nx=5\n# and me\n\n[B]\ny=2\nz=new\n\n[C]\nw=line break\n");
+    ini.WriteString("B", "z", "  new ");
+    ini.WriteString("C", "w", "line\r\nbreak");
+    EXPECT_EQ(ini.Text(), "; keep me\n\n[A]\nx=5\n# and me\n= no key\n\n[B]\ny=2\nz=new\n\n[C]\nw=line  break\n");
     EXPECT_EQ(IniFile::Parse(ini.Text()).Text(), ini.Text());
 }
 
