@@ -94,6 +94,10 @@ TEST_F(EndToEnd, BadInputScriptStopsBeforeStarting) {
 }
 
 #ifdef GW_GULLWAKE_BIN
+// The exit code is what is checked here; leaks are the in-process tests' business (a leak
+// report would change the code of a sanitizer build).
+const std::string kChildEnv = "ASAN_OPTIONS=detect_leaks=0 ";
+
 struct ProgramCase {
     std::string arguments;
     int exitCode;
@@ -111,7 +115,7 @@ TEST_F(EndToEnd, ProgramExitCodes) {
         {"--help", 0, ""},
     };
     for (const ProgramCase& c : cases) {
-        const std::string command = std::string(GW_GULLWAKE_BIN) + " " + c.arguments + " >/dev/null 2>'" + err + "'";
+        const std::string command = kChildEnv + GW_GULLWAKE_BIN + " " + c.arguments + " >/dev/null 2>'" + err + "'";
         const int status = std::system(command.c_str());
         ASSERT_TRUE(WIFEXITED(status)) << c.arguments;
         EXPECT_EQ(WEXITSTATUS(status), c.exitCode) << c.arguments;
@@ -122,6 +126,7 @@ TEST_F(EndToEnd, ProgramExitCodes) {
 TEST_F(EndToEnd, NoDisplayIsAClearMessageAndExitCodeOne) {
     const std::string err = (folders_.Root() / "stderr.txt").string();
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=/nonexistent " +
+                                kChildEnv +
                                 std::string(GW_GULLWAKE_BIN) + " --frames 5 --data '" + folders_.Data() +
                                 "' --user '" + folders_.User() + "' >/dev/null 2>'" + err + "'";
     const int status = std::system(command.c_str());
