@@ -1,0 +1,56 @@
+// Text drawing: filling the shared glyph batch for a line of text and measuring it, with a host
+// that takes the batch and draws nothing, so the figures are the font's own work.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "ui/kel_font_engine.h"
+
+namespace {
+
+class CountingGraphic : public gw::IKelGraphic {
+public:
+    void Draw(const std::string&, const std::string&, gw::TKelBlendingMode, int, int, uint8_t,
+              const gw::TKelRect*) override {}
+    void DrawBumpMap(const std::string&, const std::string&, int, int) override {}
+    void DrawRect(const gw::TKelRect&, int32_t, uint8_t) override {}
+    void ExtDraw(const std::string&, std::span<const gw::TKelGlyphDraw> glyphs) override { drawn += glyphs.size(); }
+    void DrawColoredAlpha(const std::string&, int, int, int32_t, uint8_t) override {}
+    void GetPictureSize(int& width, int& height, const std::string&) override { width = height = 0; }
+    void GetScreenSize(int& width, int& height) override {
+        width = 800;
+        height = 600;
+    }
+    void PlaySound(const std::string&) override {}
+    void PostFormDraw(const std::string&) override {}
+    void LowExtDraw(const std::string&, const gw::TKelRect&, int, int, int32_t, uint8_t) override {}
+    size_t drawn = 0;
+};
+
+std::string Metrics() {
+    std::string text;
+    for (int code = 32; code < 0x500; ++code) {
+        text += (text.empty() ? "" : ",") + std::to_string(code) + ":" + std::to_string(code % 40 * 12) + ":" +
+                std::to_string(code / 40 * 18) + ":0:9:1";
+    }
+    return text;
+}
+
+void BM_DrawTextLine(benchmark::State& state) {
+    CountingGraphic graphic;
+    gw::TKelFontEngine fonts;
+    fonts.Graphic = &graphic;
+    gw::TKelFont& font = fonts.LoadFontText("<F><Name>F</Name><Height>18</Height><Picture>F.png</Picture><Metrics>" +
+                                            Metrics() + "</Metrics></F>");
+    const std::u16string line(static_cast<size_t>(state.range(0)), u'\u0416');
+    for (auto _ : state) {
+        font.DrawText(10, 20, line, 255, 0x123456);
+        benchmark::DoNotOptimize(font.TextWidth(line));
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
+    benchmark::DoNotOptimize(graphic.drawn);
+}
+BENCHMARK(BM_DrawTextLine)->Arg(60)->Arg(3000)->Arg(10000);
+
+}  // namespace
+BENCHMARK_MAIN();
