@@ -6,6 +6,16 @@ namespace gw {
 
 namespace {
 
+// Whether some other frag of `layer` with a smaller number carries `piece`.
+bool HasLowerFragOfPiece(const Layer& layer, int frag, int piece) {
+    for (std::size_t i = 0; i < layer.occupied.size(); ++i) {
+        if (layer.occupiedPieces[i] == piece && layer.occupied[i] < frag) {
+            return true;
+        }
+    }
+    return false;
+}
+
 constexpr int kAltitudeStep = 25;
 // A multi-cell piece's picture starts this far above the frag it is drawn at.
 constexpr int kBigPieceRaise = 23;
@@ -120,7 +130,8 @@ void BoardView::DrawShadows(const Layer& layer, const std::string& dest) {
 }
 
 // A multi-cell piece is drawn once, at the frag whose list successor is the next frag number
-// under the same piece.
+// under the same piece. In a 2 x 2 block both the left and the bottom cell have such a
+// successor, so only the piece's lowest frag (the left cell) draws it.
 void BoardView::DrawLayerPieces(const Layer& layer, const std::string& dest) {
     for (std::size_t i = 0; i < layer.occupied.size(); ++i) {
         const int frag = layer.occupied[i];
@@ -133,7 +144,8 @@ void BoardView::DrawLayerPieces(const Layer& layer, const std::string& dest) {
             const auto it = std::find(layer.frags.begin(), layer.frags.end(), frag);
             const bool first = it != layer.frags.end() && it + 1 != layer.frags.end() && *(it + 1) == frag + 1;
             const int next = first ? layer.OccupiedIndex(frag + 1) : -1;
-            if (next < 0 || layer.occupiedPieces[static_cast<std::size_t>(next)] != piece) {
+            if (next < 0 || layer.occupiedPieces[static_cast<std::size_t>(next)] != piece ||
+                HasLowerFragOfPiece(layer, frag, piece)) {
                 continue;
             }
             at.y -= kBigPieceRaise;

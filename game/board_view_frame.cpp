@@ -118,13 +118,6 @@ void BoardView::MarkMovingAreas(const Rect& cursor, int prevMouseX, int prevMous
     }
 }
 
-void BoardView::CopyDirtyToPresented() {
-    for (const Rect& r : redraw_.Rects()) {
-        Rect clipped{std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, 800), std::min(r.bottom, 600)};
-        if (clipped.left < clipped.right && clipped.top < clipped.bottom) {
-            surf_.DrawSurface(kFrame, kPresented, clipped.left, clipped.top, clipped);
-        }
-    }
-}
+void BoardView::CopyDirtyToPresented() { redraw_.CopyRects(surf_, kFrame, kPresented); }
 
 }  // namespace gw

@@ -108,6 +108,16 @@ void TRedrawList::PresentFrame(const TSurfEngine& engine, platform::Display& dis
     Clear();
 }
 
+void TRedrawList::CopyRects(TSurfEngine& engine, const char* from, const char* to) const {
+    for (const Rect& r : rects_) {
+        const Rect clipped{std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, engine.Width()),
+                           std::min(r.bottom, engine.Height())};
+        if (clipped.left < clipped.right && clipped.top < clipped.bottom) {
+            engine.DrawSurface(from, to, clipped.left, clipped.top, clipped);
+        }
+    }
+}
+
 void TRedrawList::PresentWhole(const TSurfEngine& engine, platform::Display& display) {
     const TSurfaceRecord* surface = engine.FindSurface("MemorySurface");
     if (!surface || !surface->HasPixels()) return;

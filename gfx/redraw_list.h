@@ -40,6 +40,9 @@ public:
     // Presents the rectangles as they are (no clipping); a rectangle reaching outside the
     // screen is dropped whole.
     void Present(const TSurfEngine& engine, platform::Display& display);
+    // Copies the listed rectangles (cut to the screen) from the composed frame `from` to the
+    // presented surface `to`, so what changed this frame becomes visible at the next present.
+    void CopyRects(TSurfEngine& engine, const char* from, const char* to) const;
     // Presents the whole "MemorySurface" at once (loading screens, window paint).
     static void PresentWhole(const TSurfEngine& engine, platform::Display& display);
 

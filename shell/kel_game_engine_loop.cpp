@@ -143,7 +143,11 @@ void TKelGameEngine::DrawFrame() {
     if (GameplayRuns()) {
         Gameplay->Draw(FrameTick, [this] { DrawInterface(); });
     } else {
+        // The windows draw into the frame being composed; what they changed is then shown.
         DrawInterface();
+        if (SurfEngine) {
+            RedrawList.CopyRects(*SurfEngine, "MemoryBufer", "MemorySurface");
+        }
     }
     Stats.CountFrame();
 }

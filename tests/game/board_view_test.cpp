@@ -66,6 +66,25 @@ TEST_F(BoardViewTest, PiecesSitOnTheirCellsAtEveryAltitude) {
     }
 }
 
+// A 2 x 2 piece is drawn once, at its left cell. Its bottom cell is followed by its right cell
+// in the layer as well, which must not draw a second copy one cell further down.
+TEST_F(BoardViewTest, FourCellPieceIsDrawnOnlyAtItsLeftCell) {
+    Picture("RingPic.png", 4, 4, 0x90);
+    // A fifth, empty frag keeps the layer unfinished, so its pieces are drawn.
+    const int layer = f.AddLayer({FragAt(1, 1), FragAt(2, 1), FragAt(3, 1), FragAt(1, 2), FragAt(2, 2)});
+    f.s.layers[static_cast<std::size_t>(layer)].active = true;
+    const BoardPoint centre = BlockCentre(1, 1);
+    f.Hold("Ring", centre.x, centre.y);
+    ASSERT_TRUE(PutFishka(f.ctx, 0));
+    surf.ClearSurface("Background", 0);
+    view.DrawFrags("Background");
+    const auto drawnAt = [&](int frag) {
+        return Pixel("Background", f.geo.RefX(frag), f.geo.RefY(frag) - kShiftUp - 23) == 0x90;
+    };
+    EXPECT_TRUE(drawnAt(FragAt(1, 1)));
+    EXPECT_FALSE(drawnAt(FragAt(1, 2)));
+}
+
 // A covered layer has fallen: its picture map stands on the board and its plates are gone.
 TEST_F(BoardViewTest, CompleteLayerShowsItsPictureMapAndNoPlates) {
     const int frag = FragAt(1, 1);
