@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine, builds the game and its data, and starts the game.
-# Extra arguments go to the game (for example --start-level 1:0 or --user DIR).
+# Arguments go to the game (see README.md, "Command line"). Without any, the game opens on the
+# first level of the harbour scene, ready to play.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release -DGW_TESTS=OFF -DGW_BENCH=OFF >/dev/null
-cmake --build "$root/build" -j"$(nproc)"
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGW_TESTS=OFF -DGW_BENCH=OFF -DGW_DATA=ON >/dev/null
+cmake --build "$root/build" -j"$(nproc)" --target gullwake gamedata
+if [ $# -eq 0 ]; then
+  set -- --start-level 1:0
+fi
 exec "$root/build/bin/gullwake" "$@"

@@ -12,7 +12,7 @@ fuzz_seconds=${GW_FUZZ_SECONDS:-10}
 "$root/scripts/setup.sh"
 
 echo "== build"
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGW_TESTS=ON -DGW_BENCH=ON -DGW_DATA=ON >/dev/null
 cmake --build "$root/build" -j"$jobs"
 echo "== tests"
 ctest --test-dir "$root/build" --output-on-failure -j"$jobs"
