@@ -29,7 +29,7 @@ struct PictureMapEntry {
     int dy = 0;
 };
 
-struct LevelEffectSpec {
+struct LevelEffectEntry {
     std::string file;
     std::string name;
     int x = 0;
@@ -65,7 +65,7 @@ struct LevelSettings {
     std::vector<int> bonusWeights;  // Flake, Sun, Water, Boom
     double fishkaWithBonus = 0;
     double questFishkaProb = 0;
-    std::vector<LevelEffectSpec> effects;
+    std::vector<LevelEffectEntry> effects;
     std::vector<std::string> pictures;  // every picture the level needs
 };
 

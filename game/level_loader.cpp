@@ -90,8 +90,8 @@ void ReadProbabilities(GameContext& ctx, const TKelXMLTag& prob) {
     }
 }
 
-LevelEffectSpec ReadEffectTag(const TKelXMLTag& tag) {
-    LevelEffectSpec e;
+LevelEffectEntry ReadEffectTag(const TKelXMLTag& tag) {
+    LevelEffectEntry e;
     e.visible = Attr(tag, "Visible") ? StrictBool(*Attr(tag, "Visible")) : true;
     e.scrollable = Attr(tag, "Scrollable") ? StrictBool(*Attr(tag, "Scrollable")) : true;
     e.period = AttrIntOrZero(tag, "Period");
@@ -102,17 +102,17 @@ LevelEffectSpec ReadEffectTag(const TKelXMLTag& tag) {
     return e;
 }
 
-std::vector<std::string> StartLevelEffect(GameContext& ctx, const LevelEffectSpec& spec) {
+std::vector<std::string> StartLevelEffect(GameContext& ctx, const LevelEffectEntry& item) {
     EffectRequest r;
-    r.name = spec.name;
-    r.file = spec.file;
-    r.x = spec.x;
-    r.y = spec.y;
+    r.name = item.name;
+    r.file = item.file;
+    r.x = item.x;
+    r.y = item.y;
     r.clip = kBoardClip;
     r.lowerList = true;
-    r.active = spec.visible;
-    r.scrollWithMap = spec.scrollable;
-    r.repeatPause = spec.period;
+    r.active = item.visible;
+    r.scrollWithMap = item.scrollable;
+    r.repeatPause = item.period;
     return ctx.host.StartEffect(r);
 }
 
@@ -217,10 +217,10 @@ std::vector<std::string> StartLevelEffects(GameContext& ctx, const TKelXMLTag& e
             continue;
         }
         GuardSection("Error in LevelEffects tag in " + fileName, [&] {
-            const LevelEffectSpec spec = ReadEffectTag(tag);
-            const auto used = StartLevelEffect(ctx, spec);
+            const LevelEffectEntry item = ReadEffectTag(tag);
+            const auto used = StartLevelEffect(ctx, item);
             pictures.insert(pictures.end(), used.begin(), used.end());
-            ctx.s.settings.effects.push_back(spec);
+            ctx.s.settings.effects.push_back(item);
         });
     }
     return pictures;

@@ -113,16 +113,16 @@ std::vector<int> BlockFrags(const CellBlock& block) {
   return frags;
 }
 
-PlanPicture BlockPicture(const LayerSpec& spec, int layer, const std::string& name) {
+PlanPicture BlockPicture(const LayerSpec& item, int layer, const std::string& name) {
   constexpr int kMargin = 4;
-  const CellBlock& b = spec.block;
-  const int raise = kAltitudeStep * (spec.altitude + 1);
+  const CellBlock& b = item.block;
+  const int raise = kAltitudeStep * (item.altitude + 1);
   PlanPicture pic;
   pic.name = name;
-  pic.part = spec.part;
+  pic.part = item.part;
   pic.layer = layer;
-  pic.altitude = spec.altitude;
-  pic.rise = spec.rise;
+  pic.altitude = item.altitude;
+  pic.rise = item.rise;
   pic.frag = Lattice::FragNumber(b.i, b.j);
   pic.reference = Lattice::Reference(pic.frag);
   const ScreenPoint corners[4] = {Lattice::Vertex(b.i, b.j), Lattice::Vertex(b.i + b.ni, b.j),
@@ -133,7 +133,7 @@ PlanPicture BlockPicture(const LayerSpec& spec, int layer, const std::string& na
   }
   const int left = pic.topFace[0].x - kMargin;
   const int right = pic.topFace[2].x + kMargin;
-  const int top = pic.topFace[1].y - spec.rise - kMargin;
+  const int top = pic.topFace[1].y - item.rise - kMargin;
   const int bottom = pic.topFace[3].y + kAltitudeStep + kMargin;
   pic.topLeft = {left, top};
   pic.width = right - left;
@@ -143,17 +143,17 @@ PlanPicture BlockPicture(const LayerSpec& spec, int layer, const std::string& na
   return pic;
 }
 
-PlanLevel MakeLevel(int scene, int number, const LevelSpec& spec) {
+PlanLevel MakeLevel(int scene, int number, const LevelSpec& item) {
   const std::string prefix = "S" + std::to_string(scene) + "L" + std::to_string(number);
   PlanLevel level;
   level.file = "Scene" + std::to_string(scene) + "_Level" + std::to_string(number) + ".xml";
-  level.theme = spec.theme;
-  level.cat = spec.cat;
-  level.newFishkaPeriod = spec.newFishkaPeriod;
-  level.weights = Weights(spec.mix);
-  level.colourWeights = spec.colours;
-  level.bonusWeights = spec.bonuses;
-  for (const LayerSpec& layerSpec : spec.layers) {
+  level.theme = item.theme;
+  level.cat = item.cat;
+  level.newFishkaPeriod = item.newFishkaPeriod;
+  level.weights = Weights(item.mix);
+  level.colourWeights = item.colours;
+  level.bonusWeights = item.bonuses;
+  for (const LayerSpec& layerSpec : item.layers) {
     const int index = static_cast<int>(level.layers.size());
     PlanLayer layer;
     layer.altitude = layerSpec.altitude;
@@ -176,8 +176,8 @@ std::vector<ScenePlan> AllScenePlans() {
   scene.backWidth = 1600;
   scene.sceneFile = "Scene1.xml";
   int number = 0;
-  for (const LevelSpec& spec : SceneOneLevels()) {
-    scene.levels.push_back(MakeLevel(scene.scene, number++, spec));
+  for (const LevelSpec& item : SceneOneLevels()) {
+    scene.levels.push_back(MakeLevel(scene.scene, number++, item));
   }
   return {scene};
 }

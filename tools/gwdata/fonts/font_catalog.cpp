@@ -37,16 +37,16 @@ uint8_t Coverage(const GlyphBitmap& g, int x, int y) {
   return g.coverage[static_cast<size_t>(y * g.width + x)];
 }
 
-std::vector<GlyphCell> RenderCells(const FontSpec& spec, const std::string& fontDir,
+std::vector<GlyphCell> RenderCells(const FontSpec& item, const std::string& fontDir,
                                    const std::vector<char32_t>& codes, int& height) {
-  GlyphRenderer renderer(fontDir + spec.file, spec.pixelSize);
-  height = renderer.Ascender() + renderer.Descender() + 2 * spec.outline;
-  const int ascender = renderer.Ascender() + spec.outline;
+  GlyphRenderer renderer(fontDir + item.file, item.pixelSize);
+  height = renderer.Ascender() + renderer.Descender() + 2 * item.outline;
+  const int ascender = renderer.Ascender() + item.outline;
   std::vector<GlyphCell> cells;
   for (char32_t code : codes) {
     if (code != U' ' && !renderer.HasGlyph(code)) continue;
     const GlyphBitmap glyph = renderer.Render(code);
-    cells.push_back(spec.outline > 0 ? OutlinedCell(glyph, ascender, height, spec.outline)
+    cells.push_back(item.outline > 0 ? OutlinedCell(glyph, ascender, height, item.outline)
                                      : PlainCell(glyph, ascender, height));
   }
   return cells;
@@ -103,11 +103,11 @@ std::vector<FontFiles> RenderAllFonts(const std::string& fontDir) {
   std::vector<char32_t> digits = {U' ', U'+', U'-'};
   AddRange(digits, U'0', U'9');
   std::vector<FontFiles> fonts;
-  for (const FontSpec& spec : specs) {
+  for (const FontSpec& item : specs) {
     int height = 0;
-    const bool digitsOnly = std::string(spec.name) == "ArtistikDigits";
-    const std::vector<GlyphCell> cells = RenderCells(spec, fontDir, digitsOnly ? digits : TextCharacters(), height);
-    fonts.push_back(PackFont(spec.name, height, cells));
+    const bool digitsOnly = std::string(item.name) == "ArtistikDigits";
+    const std::vector<GlyphCell> cells = RenderCells(item, fontDir, digitsOnly ? digits : TextCharacters(), height);
+    fonts.push_back(PackFont(item.name, height, cells));
   }
   return fonts;
 }

@@ -51,7 +51,7 @@ void DrawBlockSeams(cairo_t* cr, const Polygon& face) {
   cairo_restore(cr);
 }
 
-Picture DrawBlockPiece(const ComplexTypeSpec& spec, const Glaze& glaze) {
+Picture DrawBlockPiece(const ComplexTypeSpec& item, const Glaze& glaze) {
   Canvas canvas(kBlockWidth, kBlockHeight);
   const Pt l = kBlockLeftVertex;
   const Pt u = CellShape::kU;
@@ -61,14 +61,14 @@ Picture DrawBlockPiece(const ComplexTypeSpec& spec, const Glaze& glaze) {
   DrawSlab(canvas.cr(), face, PieceLook(glaze));
   DrawBlockSeams(canvas.cr(), face);
   // Probe order: top, left, right, bottom.
-  const std::vector<CellSignature> cells{{CellShape::Cell(l + u), spec.cells[0]},
-                                         {CellShape::Cell(l), spec.cells[1]},
-                                         {CellShape::Cell(l + u + v), spec.cells[2]},
-                                         {CellShape::Cell(l + v), spec.cells[3]}};
+  const std::vector<CellSignature> cells{{CellShape::Cell(l + u), item.cells[0]},
+                                         {CellShape::Cell(l), item.cells[1]},
+                                         {CellShape::Cell(l + u + v), item.cells[2]},
+                                         {CellShape::Cell(l + v), item.cells[3]}};
   DrawChannels(canvas.cr(), face, cells, glaze.colour);
   DrawEmblem(canvas.cr(), l + Pt{9.5, 0.5}, glaze);
   DrawEmblem(canvas.cr(), block[2] + Pt{-11.5, -0.5}, glaze);
-  return {spec.name + glaze.suffix + ".png", canvas.ToImage()};
+  return {item.name + glaze.suffix + ".png", canvas.ToImage()};
 }
 
 Picture DrawStar(const Glaze& glaze) {

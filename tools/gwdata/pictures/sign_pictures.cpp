@@ -86,7 +86,7 @@ struct SignSpec {
   std::function<void(cairo_t*, Pt, double)> icon;
 };
 
-Picture DrawSign(const SignSpec& spec) {
+Picture DrawSign(const SignSpec& item) {
   Canvas canvas(TileMetrics::kWidth, TileMetrics::kHeight);
   cairo_t* cr = canvas.cr();
   const Pt c{27, 19};
@@ -103,19 +103,19 @@ Picture DrawSign(const SignSpec& spec) {
       },
       {0, 0}, 2, palette::kShadow, 0.5);
   cairo_pattern_t* halo = cairo_pattern_create_radial(c.x, c.y, r, c.x, c.y, r + 5);
-  AddStop(halo, 0, Lighter(spec.badge, 0.6), 0.7);
-  AddStop(halo, 1, Lighter(spec.badge, 0.6), 0);
+  AddStop(halo, 0, Lighter(item.badge, 0.6), 0.7);
+  AddStop(halo, 1, Lighter(item.badge, 0.6), 0);
   cairo_set_source(cr, halo);
   cairo_arc(cr, c.x, c.y, r + 5, 0, 2 * kPi);
   cairo_fill(cr);
   cairo_pattern_destroy(halo);
   cairo_arc(cr, c.x, c.y, r, 0, 2 * kPi);
-  FillLinear(cr, c + Pt{-r, -r}, Lighter(spec.badge, 0.35), c + Pt{r, r}, Darker(spec.badge, 0.3));
+  FillLinear(cr, c + Pt{-r, -r}, Lighter(item.badge, 0.35), c + Pt{r, r}, Darker(item.badge, 0.3));
   SetColour(cr, palette::kWhite, 0.9);
   cairo_set_line_width(cr, 1.6);
   cairo_stroke(cr);
-  spec.icon(cr, c, r * 0.68);
-  return {spec.name, canvas.ToImage()};
+  item.icon(cr, c, r * 0.68);
+  return {item.name, canvas.ToImage()};
 }
 
 Picture DrawMapPoint(const char* name, int size, Rgb fill, int mark) {
