@@ -10,38 +10,13 @@
 #include <vector>
 
 #include "game/board_view.h"
+#include "game/null_game_host.h"
 #include "gfx/pixel_format.h"
 
 namespace {
 
 constexpr int kCols = 10;
 constexpr int kRows = 6;
-
-// Answers nothing: the frame drawing reads the picture store directly.
-class NullHost : public gw::GameHost {
-public:
-    void ShowModal(const std::string&) override {}
-    void HideModal(const std::string&) override {}
-    void SetProperty(const std::string&, const std::string&, const std::string&) override {}
-    void ShowWarning(const std::string&, int, int) override {}
-    void PlaySound(const std::string&) override {}
-    void ScheduleSound(const std::string&, int64_t) override {}
-    void AddTimedSound(const std::string&, int64_t, int, int, int) override {}
-    void ClearTimedSounds() override {}
-    void PlayMusic(const std::string&, int, int, int) override {}
-    void StopAllSound() override {}
-    std::vector<std::string> StartEffect(const gw::EffectRequest&) override { return {}; }
-    void RemoveEffects(const std::string&) override {}
-    void ClearLevelEffects() override {}
-    void SetEffectMaxLifetime(const std::string&, int) override {}
-    bool HasPicture(const std::string&) override { return false; }
-    void LoadPicture(const std::string&, bool) override {}
-    void FreePicture(const std::string&) override {}
-    bool IsResidentPicture(const std::string&) override { return false; }
-    std::optional<gw::PicSize> PictureSizeOf(const std::string&) override { return std::nullopt; }
-    int PictureAlphaAt(const std::string&, int, int) override { return 0; }
-    void WriteLog(const std::string&) override {}
-};
 
 gw::BoardPoint Corner(int i, int j) { return {100 + 27 * i + 27 * j, 330 - 22 * i + 23 * j}; }
 
@@ -165,7 +140,7 @@ struct Scene {
 
     gw::TSurfEngine surf;
     gw::TRedrawList redraw;
-    NullHost host;
+    gw::NullGameHost host;
     gw::GameHooks hooks;
     gw::RandomSource random{1};
     gw::BoardGeometry geo = MakeGeometry();

@@ -11,34 +11,17 @@
 #include "game/game_context.h"
 #include "game/layer_progress.h"
 #include "game/level_loader.h"
+#include "game/null_game_host.h"
 #include "game/piece_catalog.h"
 #include "game/placement.h"
 
 namespace {
 
-class NullHost : public gw::GameHost {
+class NullHost : public gw::NullGameHost {
 public:
-    void ShowModal(const std::string&) override {}
-    void HideModal(const std::string&) override {}
-    void SetProperty(const std::string&, const std::string&, const std::string&) override {}
-    void ShowWarning(const std::string&, int, int) override {}
-    void PlaySound(const std::string&) override {}
-    void ScheduleSound(const std::string&, int64_t) override {}
-    void AddTimedSound(const std::string&, int64_t, int, int, int) override {}
-    void ClearTimedSounds() override {}
-    void PlayMusic(const std::string&, int, int, int) override {}
-    void StopAllSound() override {}
+    // Level effects report their own name as the picture they draw, so the loader's picture
+    // bookkeeping runs too.
     std::vector<std::string> StartEffect(const gw::EffectRequest& r) override { return {r.name}; }
-    void RemoveEffects(const std::string&) override {}
-    void ClearLevelEffects() override {}
-    void SetEffectMaxLifetime(const std::string&, int) override {}
-    bool HasPicture(const std::string&) override { return false; }
-    void LoadPicture(const std::string&, bool) override {}
-    void FreePicture(const std::string&) override {}
-    bool IsResidentPicture(const std::string&) override { return false; }
-    std::optional<gw::PicSize> PictureSizeOf(const std::string&) override { return std::nullopt; }
-    int PictureAlphaAt(const std::string&, int, int) override { return 0; }
-    void WriteLog(const std::string&) override {}
 };
 
 // A 3 x 3 lattice of rhombus cells with its connects and the sixteen one-cell types.
