@@ -5,25 +5,13 @@
 #include <string>
 
 #include "ui/kel_font_engine.h"
+#include "ui/null_graphic.h"
 
 namespace {
 
-class CountingGraphic : public gw::IKelGraphic {
+class CountingGraphic : public gw::NullKelGraphic {
 public:
-    void Draw(const std::string&, const std::string&, gw::TKelBlendingMode, int, int, uint8_t,
-              const gw::TKelRect*) override {}
-    void DrawBumpMap(const std::string&, const std::string&, int, int) override {}
-    void DrawRect(const gw::TKelRect&, int32_t, uint8_t) override {}
     void ExtDraw(const std::string&, std::span<const gw::TKelGlyphDraw> glyphs) override { drawn += glyphs.size(); }
-    void DrawColoredAlpha(const std::string&, int, int, int32_t, uint8_t) override {}
-    void GetPictureSize(int& width, int& height, const std::string&) override { width = height = 0; }
-    void GetScreenSize(int& width, int& height) override {
-        width = 800;
-        height = 600;
-    }
-    void PlaySound(const std::string&) override {}
-    void PostFormDraw(const std::string&) override {}
-    void LowExtDraw(const std::string&, const gw::TKelRect&, int, int, int32_t, uint8_t) override {}
     size_t drawn = 0;
 };
 

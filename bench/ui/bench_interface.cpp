@@ -8,29 +8,10 @@
 #include "ui/kel_font_source.h"
 #include "ui/kel_interface_engine.h"
 #include "ui/kel_label.h"
+#include "ui/null_graphic.h"
 
 namespace {
 
-class NullGraphic : public gw::IKelGraphic {
-public:
-    void Draw(const std::string&, const std::string&, gw::TKelBlendingMode, int, int, uint8_t,
-              const gw::TKelRect*) override {}
-    void DrawBumpMap(const std::string&, const std::string&, int, int) override {}
-    void DrawRect(const gw::TKelRect&, int32_t, uint8_t) override {}
-    void ExtDraw(const std::string&, std::span<const gw::TKelGlyphDraw>) override {}
-    void DrawColoredAlpha(const std::string&, int, int, int32_t, uint8_t) override {}
-    void GetPictureSize(int& width, int& height, const std::string&) override {
-        width = 64;
-        height = 32;
-    }
-    void GetScreenSize(int& width, int& height) override {
-        width = 800;
-        height = 600;
-    }
-    void PlaySound(const std::string&) override {}
-    void PostFormDraw(const std::string&) override {}
-    void LowExtDraw(const std::string&, const gw::TKelRect&, int, int, int32_t, uint8_t) override {}
-};
 
 class FixedFont : public gw::IKelFont, public gw::IKelFontSource {
 public:
@@ -63,7 +44,7 @@ std::string MakeInterface() {
 
 void BM_LoadInterface(benchmark::State& state) {
     const std::string doc = MakeInterface();
-    NullGraphic graphic;
+    gw::NullKelGraphic graphic;
     FixedFont font;
     for (auto _ : state) {
         gw::TKelInterfaceEngine engine;
@@ -76,7 +57,7 @@ void BM_LoadInterface(benchmark::State& state) {
 BENCHMARK(BM_LoadInterface)->Unit(benchmark::kMillisecond);
 
 void BM_WindowFrame(benchmark::State& state) {
-    NullGraphic graphic;
+    gw::NullKelGraphic graphic;
     FixedFont font;
     gw::TKelInterfaceEngine engine;
     engine.Graphic = &graphic;

@@ -6,37 +6,11 @@
 
 #include "core/kel_exception.h"
 #include "ui/kel_font_engine.h"
-
-namespace {
-
-class NullGraphic : public gw::IKelGraphic {
-public:
-    void Draw(const std::string&, const std::string&, gw::TKelBlendingMode, int, int, uint8_t,
-              const gw::TKelRect*) override {}
-    void DrawBumpMap(const std::string&, const std::string&, int, int) override {}
-    void DrawRect(const gw::TKelRect&, int32_t, uint8_t) override {}
-    void ExtDraw(const std::string&, std::span<const gw::TKelGlyphDraw> glyphs) override {
-        for (const gw::TKelGlyphDraw& g : glyphs) {
-            sum += static_cast<uint64_t>(g.X) + static_cast<uint64_t>(g.SrcRight);
-        }
-    }
-    void DrawColoredAlpha(const std::string&, int, int, int32_t, uint8_t) override {}
-    void GetPictureSize(int& width, int& height, const std::string&) override { width = height = 0; }
-    void GetScreenSize(int& width, int& height) override {
-        width = 800;
-        height = 600;
-    }
-    void PlaySound(const std::string&) override {}
-    void PostFormDraw(const std::string&) override {}
-    void LowExtDraw(const std::string&, const gw::TKelRect&, int, int, int32_t, uint8_t) override {}
-    uint64_t sum = 0;
-};
-
-}  // namespace
+#include "ui/null_graphic.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    NullGraphic graphic;
+    gw::NullKelGraphic graphic;
     gw::TKelFontEngine fonts;
     fonts.Graphic = &graphic;
     try {

@@ -8,29 +8,10 @@
 #include "core/kel_exception.h"
 #include "ui/kel_form.h"
 #include "ui/kel_interface_engine.h"
+#include "ui/null_graphic.h"
 
 namespace {
 
-class NullGraphic : public gw::IKelGraphic {
-public:
-    void Draw(const std::string&, const std::string&, gw::TKelBlendingMode, int, int, uint8_t,
-              const gw::TKelRect*) override {}
-    void DrawBumpMap(const std::string&, const std::string&, int, int) override {}
-    void DrawRect(const gw::TKelRect&, int32_t, uint8_t) override {}
-    void ExtDraw(const std::string&, std::span<const gw::TKelGlyphDraw>) override {}
-    void DrawColoredAlpha(const std::string&, int, int, int32_t, uint8_t) override {}
-    void GetPictureSize(int& width, int& height, const std::string& picture) override {
-        width = static_cast<int>(picture.size()) * 7;
-        height = static_cast<int>(picture.size()) * 3;
-    }
-    void GetScreenSize(int& width, int& height) override {
-        width = 800;
-        height = 600;
-    }
-    void PlaySound(const std::string&) override {}
-    void PostFormDraw(const std::string&) override {}
-    void LowExtDraw(const std::string&, const gw::TKelRect&, int, int, int32_t, uint8_t) override {}
-};
 
 void DriveWindows(gw::TKelInterfaceEngine& engine) {
     for (int i = 0; i < engine.Count(); ++i) {
@@ -61,7 +42,7 @@ void DriveWindows(gw::TKelInterfaceEngine& engine) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    NullGraphic graphic;
+    gw::NullKelGraphic graphic;
     gw::TKelPublishedMethods host;
     int calls = 0;
     host.Publish("Handler", [&] { ++calls; });

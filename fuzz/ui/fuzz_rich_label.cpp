@@ -9,26 +9,10 @@
 #include "ui/kel_form.h"
 #include "ui/kel_hint.h"
 #include "ui/kel_interface_engine.h"
+#include "ui/null_graphic.h"
 
 namespace {
 
-class NullGraphic : public gw::IKelGraphic {
-public:
-    void Draw(const std::string&, const std::string&, gw::TKelBlendingMode, int, int, uint8_t,
-              const gw::TKelRect*) override {}
-    void DrawBumpMap(const std::string&, const std::string&, int, int) override {}
-    void DrawRect(const gw::TKelRect&, int32_t, uint8_t) override {}
-    void ExtDraw(const std::string&, std::span<const gw::TKelGlyphDraw>) override {}
-    void DrawColoredAlpha(const std::string&, int, int, int32_t, uint8_t) override {}
-    void GetPictureSize(int& width, int& height, const std::string&) override { width = height = 0; }
-    void GetScreenSize(int& width, int& height) override {
-        width = 800;
-        height = 600;
-    }
-    void PlaySound(const std::string&) override {}
-    void PostFormDraw(const std::string&) override {}
-    void LowExtDraw(const std::string&, const gw::TKelRect&, int, int, int32_t, uint8_t) override {}
-};
 
 // Every character 7 pixels wide, 'W' 20, height 12.
 class FixedFont : public gw::IKelFont {
@@ -53,7 +37,7 @@ public:
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     gw::RegisterInterfaceClasses();
-    NullGraphic graphic;
+    gw::NullKelGraphic graphic;
     Fonts fonts;
     gw::TKelPublishedMethods host;
     gw::TKelInterfaceEngine engine;
