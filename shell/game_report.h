@@ -15,6 +15,7 @@ struct GameReport {
     int64_t Score = 0;
     std::vector<std::string> Windows;  // open interface windows, bottom first
     int64_t Frames = 0;                // frames drawn
+    uint64_t StateHash = 0;            // of the level in play; 0 when none
 
     std::string ToJson() const;
     // Throws KelException when the file cannot be written.

@@ -1,5 +1,6 @@
 #include "assets/file_folder.h"
 #include "core/log.h"
+#include "game/state_hash.h"
 #include "shell/gameplay_driver.h"
 #include "shell/kel_game_engine.h"
 
@@ -61,6 +62,7 @@ void TKelGameEngine::AddGameplayToReport(GameReport& report) const {
     if (Gameplay && Gameplay->Started()) {
         report.Level = Gameplay->Session().levelNumber;
         report.Score = Gameplay->Session().totalScore;
+        report.StateHash = StateHash(Gameplay->Session());
     }
 }
 

@@ -1,0 +1,78 @@
+#include "game/state_hash.h"
+
+#include <vector>
+
+namespace gw {
+namespace {
+
+// FNV-1a over 64-bit words: simple, stable across platforms and runs.
+class Hasher {
+public:
+    void Add(int64_t value) {
+        auto bits = static_cast<uint64_t>(value);
+        for (int i = 0; i < 8; ++i) {
+            hash_ ^= bits & 0xffu;
+            hash_ *= 0x100000001b3ull;
+            bits >>= 8;
+        }
+    }
+    void Add(const std::vector<int>& values) {
+        Add(static_cast<int64_t>(values.size()));
+        for (int v : values) {
+            Add(v);
+        }
+    }
+    uint64_t Value() const { return hash_; }
+
+private:
+    uint64_t hash_ = 0xcbf29ce484222325ull;
+};
+
+void AddPieces(Hasher& h, const std::vector<Fishka>& pieces) {
+    h.Add(static_cast<int64_t>(pieces.size()));
+    for (const Fishka& p : pieces) {
+        for (int64_t v : {int64_t{p.type}, int64_t{p.x}, int64_t{p.y}, int64_t{p.state}, int64_t{p.kind},
+                          p.contactTime, int64_t{p.colour}}) {
+            h.Add(v);
+        }
+    }
+}
+
+void AddLayers(Hasher& h, const std::vector<Layer>& layers) {
+    h.Add(static_cast<int64_t>(layers.size()));
+    for (const Layer& layer : layers) {
+        h.Add(layer.active);
+        h.Add(layer.complete);
+        h.Add(layer.occupied);
+        h.Add(layer.occupiedTypes);
+        h.Add(layer.occupiedPieces);
+    }
+}
+
+void AddClock(Hasher& h, const GameTimers& t) {
+    for (int64_t v : {t.nextNewPiece, t.generationBlockedUntil, t.nextBonusCheck, t.lastAction, t.nextAlarm,
+                      t.recolourTime, t.levelStart}) {
+        h.Add(v);
+    }
+}
+
+}  // namespace
+
+uint64_t StateHash(const GameSession& s) {
+    Hasher h;
+    h.Add(s.gameState);
+    h.Add(s.sceneNumber);
+    h.Add(s.levelNumber);
+    AddPieces(h, s.pieces);
+    AddLayers(h, s.layers);
+    h.Add(s.steck);
+    h.Add(s.hand);
+    h.Add(s.dropSection.closed);
+    h.Add(s.dropSection.reopenTime);
+    h.Add(s.totalScore);
+    h.Add(s.levelScore);
+    AddClock(h, s.timers);
+    return h.Value();
+}
+
+}  // namespace gw
