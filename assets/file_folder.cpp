@@ -5,7 +5,7 @@
 #include <fstream>
 #include <limits>
 
-#include "core/kel_exception.h"
+#include "core/game_error.h"
 
 namespace gw {
 
@@ -52,36 +52,36 @@ size_t ReadBytes(std::istream& file, uint8_t* destination, size_t count) {
 std::ifstream OpenForReading(const std::string& fileName) {
     std::ifstream file(fileName, std::ios::binary);
     if (!file) {
-        throw KelException("Cannot open file " + fileName);
+        throw GameError("Cannot open file " + fileName);
     }
     return file;
 }
 
 }  // namespace
 
-TFileFolder::TFileFolder(std::string fileName) : fileName_(std::move(fileName)) {
+FileFolder::FileFolder(std::string fileName) : fileName_(std::move(fileName)) {
     std::ifstream file = OpenForReading(fileName_);
     uint8_t header[kHeaderSize];
     if (ReadBytes(file, header, kHeaderSize) < kHeaderSize) {
-        throw KelException("Cannot open FileFolder (wrong file size)");
+        throw GameError("Cannot open FileFolder (wrong file size)");
     }
     const uint16_t count = ReadU16(header + 4);
     if (ReadU16(header) != kLabel) {
-        throw KelException("Cannot open FileFolder (broked label)");
+        throw GameError("Cannot open FileFolder (broked label)");
     }
     if (ReadU16(header + 2) > kVersion) {
-        throw KelException("Cannot open FileFolder (wrong version)");
+        throw GameError("Cannot open FileFolder (wrong version)");
     }
     if (count != static_cast<uint16_t>(ReadU16(header + 6) ^ 0xFFFF)) {
-        throw KelException("Cannot open FileFolder (wrong sizing)");
+        throw GameError("Cannot open FileFolder (wrong sizing)");
     }
     ReadDirectory(file, count);
 }
 
-void TFileFolder::ReadDirectory(std::istream& file, uint16_t count) {
+void FileFolder::ReadDirectory(std::istream& file, uint16_t count) {
     std::vector<uint8_t> directory(count * kEntrySize);
     if (ReadBytes(file, directory.data(), directory.size()) < directory.size()) {
-        throw KelException("Cannot open Dir (wrong size)");
+        throw GameError("Cannot open Dir (wrong size)");
     }
     items_.resize(count);
     for (size_t i = 0; i < count; ++i) {
@@ -89,7 +89,7 @@ void TFileFolder::ReadDirectory(std::istream& file, uint16_t count) {
         // A name longer than its 32-byte field would read the next fields as characters.
         if (raw[0] > kMaxNameLength) {
             items_.clear();
-            throw KelException("Cannot open Dir (wrong size)");
+            throw GameError("Cannot open Dir (wrong size)");
         }
         FileFolderEntry& entry = items_[i].entry;
         entry.Name.assign(reinterpret_cast<const char*>(raw + 1), raw[0]);
@@ -100,11 +100,11 @@ void TFileFolder::ReadDirectory(std::istream& file, uint16_t count) {
     dataStart_ = kHeaderSize + items_.size() * kEntrySize;
 }
 
-std::unique_ptr<TFileFolder> TFileFolder::CreateEmpty(std::string fileName) {
-    return std::make_unique<TFileFolder>(Empty{}, std::move(fileName));
+std::unique_ptr<FileFolder> FileFolder::CreateEmpty(std::string fileName) {
+    return std::make_unique<FileFolder>(Empty{}, std::move(fileName));
 }
 
-int TFileFolder::IndexOf(std::string_view name) const {
+int FileFolder::IndexOf(std::string_view name) const {
     for (size_t i = 0; i < items_.size(); ++i) {
         if (SameNameIgnoringCase(items_[i].entry.Name, name)) {
             return static_cast<int>(i);
@@ -113,15 +113,15 @@ int TFileFolder::IndexOf(std::string_view name) const {
     return -1;
 }
 
-void TFileFolder::LoadFile(std::string_view name) {
+void FileFolder::LoadFile(std::string_view name) {
     const int index = IndexOf(name);
     if (index < 0) {
-        throw KelException("Cannot load file (wrong file name)");
+        throw GameError("Cannot load file (wrong file name)");
     }
     LoadIndex(index);
 }
 
-void TFileFolder::LoadIndex(int index) {
+void FileFolder::LoadIndex(int index) {
     Item& item = items_.at(static_cast<size_t>(index));
     std::ifstream file = OpenForReading(fileName_);
     file.seekg(0, std::ios::end);
@@ -129,18 +129,18 @@ void TFileFolder::LoadIndex(int index) {
     const uint64_t start = DataStart() + item.entry.Offset;
     // Checked before allocating, so a damaged size cannot ask for gigabytes.
     if (start > fileSize || fileSize - start < item.entry.Size) {
-        throw KelException("Cannot load file (wrong file size)");
+        throw GameError("Cannot load file (wrong file size)");
     }
     std::vector<uint8_t> bytes(item.entry.Size);
     file.seekg(static_cast<std::streamoff>(start));
     if (ReadBytes(file, bytes.data(), bytes.size()) < bytes.size()) {
-        throw KelException("Cannot load file (wrong file size)");
+        throw GameError("Cannot load file (wrong file size)");
     }
     item.stream->Assign(std::move(bytes));
     item.state = kLoaded;
 }
 
-void TFileFolder::LoadAll() {
+void FileFolder::LoadAll() {
     for (size_t i = 0; i < items_.size(); ++i) {
         if (items_[i].state == kNotLoaded) {
             LoadIndex(static_cast<int>(i));
@@ -148,18 +148,18 @@ void TFileFolder::LoadAll() {
     }
 }
 
-void TFileFolder::AddFile(std::string_view name, uint16_t tag, const std::vector<uint8_t>& bytes) {
+void FileFolder::AddFile(std::string_view name, uint16_t tag, const std::vector<uint8_t>& bytes) {
     const std::string_view stored = name.substr(0, kMaxNameLength);
     // Compared after cutting: two long names sharing their first 32 characters would otherwise
     // give two entries of one name, the second never reachable.
     if (IndexOf(stored) >= 0) {
-        throw KelException("Cannot add file (dublicate)");
+        throw GameError("Cannot add file (dublicate)");
     }
     if (items_.size() >= std::numeric_limits<uint16_t>::max()) {
-        throw KelException("Cannot add file (too many files)");
+        throw GameError("Cannot add file (too many files)");
     }
     if (bytes.size() > std::numeric_limits<uint32_t>::max()) {
-        throw KelException("Cannot add file (wrong file size)");
+        throw GameError("Cannot add file (wrong file size)");
     }
     Item item;
     item.entry.Name = std::string(stored);
@@ -170,11 +170,11 @@ void TFileFolder::AddFile(std::string_view name, uint16_t tag, const std::vector
     items_.push_back(std::move(item));
 }
 
-void TFileFolder::AddFile(std::string_view name, uint16_t tag, const MemoryStream& source) {
+void FileFolder::AddFile(std::string_view name, uint16_t tag, const MemoryStream& source) {
     AddFile(name, tag, source.Bytes());
 }
 
-std::vector<uint8_t> TFileFolder::BuildDirectory(const std::vector<uint32_t>& offsets) const {
+std::vector<uint8_t> FileFolder::BuildDirectory(const std::vector<uint32_t>& offsets) const {
     // Sizes come from the streams, which callers may have written to since adding.
     const auto count = static_cast<uint16_t>(items_.size());
     std::vector<uint8_t> out(kHeaderSize + items_.size() * kEntrySize, 0);
@@ -194,7 +194,7 @@ std::vector<uint8_t> TFileFolder::BuildDirectory(const std::vector<uint32_t>& of
     return out;
 }
 
-void TFileFolder::WriteArchive(const std::string& path, const std::vector<uint32_t>& offsets) const {
+void FileFolder::WriteArchive(const std::string& path, const std::vector<uint32_t>& offsets) const {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     const std::vector<uint8_t> head = BuildDirectory(offsets);
     file.write(reinterpret_cast<const char*>(head.data()), static_cast<std::streamsize>(head.size()));
@@ -205,11 +205,11 @@ void TFileFolder::WriteArchive(const std::string& path, const std::vector<uint32
     file.close();
     if (!file) {
         std::remove(path.c_str());
-        throw KelException("Cannot save FileFolder (write error)");
+        throw GameError("Cannot save FileFolder (write error)");
     }
 }
 
-void TFileFolder::Save() {
+void FileFolder::Save() {
     LoadAll();
     std::vector<uint32_t> offsets;
     offsets.reserve(items_.size());
@@ -219,7 +219,7 @@ void TFileFolder::Save() {
         offset += item.stream->Size();
         // Offsets and sizes are 32-bit in the directory; a bigger archive cannot be written.
         if (offset > std::numeric_limits<uint32_t>::max()) {
-            throw KelException("Cannot save FileFolder (too big)");
+            throw GameError("Cannot save FileFolder (too big)");
         }
     }
     const std::string tempName = fileName_ + ".tmp";
@@ -228,7 +228,7 @@ void TFileFolder::Save() {
     std::filesystem::rename(tempName, fileName_, error);
     if (error) {
         std::remove(tempName.c_str());
-        throw KelException("Cannot save FileFolder (write error)");
+        throw GameError("Cannot save FileFolder (write error)");
     }
     dataStart_ = kHeaderSize + items_.size() * kEntrySize;
     for (size_t i = 0; i < items_.size(); ++i) {
@@ -237,12 +237,12 @@ void TFileFolder::Save() {
     }
 }
 
-MemoryStream& FindFileInFolder(TFileFolder& folder, std::string_view name) {
+MemoryStream& FindFileInFolder(FileFolder& folder, std::string_view name) {
     const int index = folder.IndexOf(name);
     if (index < 0) {
-        throw KelException("Can not find " + std::string(name) + "in file folder");
+        throw GameError("Can not find " + std::string(name) + "in file folder");
     }
-    if (folder.State(index) != TFileFolder::kAdded) {
+    if (folder.State(index) != FileFolder::kAdded) {
         folder.LoadIndex(index);
     }
     MemoryStream& stream = folder.Stream(index);

@@ -21,8 +21,8 @@ struct FileFolderEntry {
 // The game's data archive ("file folder"): an 8-byte header, a directory of 48-byte entries and
 // the files' bytes back to back, uncompressed, all integers little-endian. Entries are read
 // into memory streams on demand; the archive owns those streams (their addresses stay valid
-// while it lives). Every error is a KelException; a failing call leaves the archive as it was.
-class TFileFolder {
+// while it lives). Every error is a GameError; a failing call leaves the archive as it was.
+class FileFolder {
 public:
     static constexpr uint16_t kLabel = 12345;
     static constexpr uint16_t kVersion = 0;
@@ -35,12 +35,12 @@ public:
     static constexpr int kAdded = 2;      // added in memory, not yet in the file
 
     // Opens an archive: reads and checks the header and the directory.
-    explicit TFileFolder(std::string fileName);
+    explicit FileFolder(std::string fileName);
     // Marks the constructor of a new empty archive (see CreateEmpty).
     struct Empty {};
-    TFileFolder(Empty, std::string fileName) : fileName_(std::move(fileName)) {}
+    FileFolder(Empty, std::string fileName) : fileName_(std::move(fileName)) {}
     // A new empty archive in memory that Save will write to `fileName`.
-    static std::unique_ptr<TFileFolder> CreateEmpty(std::string fileName);
+    static std::unique_ptr<FileFolder> CreateEmpty(std::string fileName);
 
     const std::string& FileName() const { return fileName_; }
     int Count() const { return static_cast<int>(items_.size()); }
@@ -81,7 +81,7 @@ private:
 };
 
 // The game's look-up: the named entry's stream, loaded unless it was added in memory, rewound.
-// Throws KelException "Can not find <name>in file folder" when there is no such entry.
-MemoryStream& FindFileInFolder(TFileFolder& folder, std::string_view name);
+// Throws GameError "Can not find <name>in file folder" when there is no such entry.
+MemoryStream& FindFileInFolder(FileFolder& folder, std::string_view name);
 
 }  // namespace gw

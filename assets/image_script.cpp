@@ -6,8 +6,8 @@
 
 #include "assets/picture_ops.h"
 #include "assets/picture_transform.h"
-#include "core/kel_exception.h"
-#include "core/kel_parser.h"
+#include "core/game_error.h"
+#include "core/xml_parser.h"
 #include "core/text_helpers.h"
 
 namespace gw {
@@ -125,7 +125,7 @@ void ScriptRunner::AddImage(std::string_view line) {
     const std::string name = GetAttrValue(line, "name");
     const std::vector<uint8_t>* bytes = lookup_(name);
     if (bytes == nullptr) {
-        throw KelException("File " + name + " does not exist in File Folder!");
+        throw GameError("File " + name + " does not exist in File Folder!");
     }
     RgbaImage source = DecodePicture(*bytes);
     DrawSettings settings;

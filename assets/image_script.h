@@ -22,7 +22,7 @@ struct ScriptPicture {
 
 // Runs an image script: one XML-like command per line (AutoImage, AddImage, the flips,
 // ImageHueChange, RotateImage, ScaleImage, CropImage), attributes read with GetAttrValue.
-// Unknown lines are ignored. Throws KelException "File <name> does not exist in File Folder!"
+// Unknown lines are ignored. Throws GameError "File <name> does not exist in File Folder!"
 // for a missing picture, and on corrupt pictures or absurd sizes.
 ScriptPicture RunImageScript(std::string_view text, const ScriptPictureLookup& lookup);
 

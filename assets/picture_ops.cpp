@@ -4,7 +4,7 @@
 
 #include "assets/codec/jpeg_codec.h"
 #include "assets/codec/png_codec.h"
-#include "core/kel_exception.h"
+#include "core/game_error.h"
 
 namespace gw {
 
@@ -27,7 +27,7 @@ bool IsJpeg(const std::vector<uint8_t>& bytes) {
 std::vector<uint8_t> AddMask(RgbaImage color, const std::vector<uint8_t>& maskPng) {
     const RgbaImage mask = DecodePng(maskPng.data(), maskPng.size());
     if (mask.width != color.width || mask.height != color.height) {
-        throw KelException("Mask size differs from picture size!");
+        throw GameError("Mask size differs from picture size!");
     }
     // The mask is grey, so its red channel holds the grey value.
     for (size_t i = 0; i < color.pixels.size(); i += 4) {
@@ -46,7 +46,7 @@ RgbaImage DecodePicture(const std::vector<uint8_t>& bytes) {
     if (IsJpeg(bytes)) {
         return DecodeJpeg(bytes.data(), bytes.size());
     }
-    throw KelException("Unknown picture format!");
+    throw GameError("Unknown picture format!");
 }
 
 std::vector<uint8_t> EncodePicturePng(const RgbaImage& picture) {

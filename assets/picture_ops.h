@@ -8,7 +8,7 @@
 namespace gw {
 
 // The installation's picture conversions, each from bytes in memory to bytes in memory.
-// Corrupt pictures throw KelException.
+// Corrupt pictures throw GameError.
 
 // Decodes PNG or JPEG, told apart by their signatures.
 RgbaImage DecodePicture(const std::vector<uint8_t>& bytes);

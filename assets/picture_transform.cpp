@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "assets/hls_color.h"
-#include "core/kel_exception.h"
+#include "core/game_error.h"
 
 namespace gw {
 
@@ -67,7 +67,7 @@ void AverageBox(const RgbaImage& source, int x0, int x1, int y0, int y1, uint8_t
 
 RgbaImage MakeBlackPicture(int width, int height) {
     if (width < 1 || height < 1 || width > kMaxScriptPictureSide || height > kMaxScriptPictureSide) {
-        throw KelException("Wrong picture size " + std::to_string(width) + " x " + std::to_string(height) + "!");
+        throw GameError("Wrong picture size " + std::to_string(width) + " x " + std::to_string(height) + "!");
     }
     RgbaImage picture;
     picture.width = width;

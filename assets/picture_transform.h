@@ -10,7 +10,7 @@ namespace gw {
 // so that a bad script cannot ask for gigabytes.
 constexpr int kMaxScriptPictureSide = 8192;
 
-// A black picture, without alpha (alpha bytes 255, hasAlpha false). Throws KelException
+// A black picture, without alpha (alpha bytes 255, hasAlpha false). Throws GameError
 // "Wrong picture size W x H!" when a side is below 1 or above kMaxScriptPictureSide.
 RgbaImage MakeBlackPicture(int width, int height);
 

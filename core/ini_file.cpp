@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/kel_exception.h"
+#include "core/game_error.h"
 
 namespace gw {
 namespace {
@@ -38,7 +38,7 @@ IniFile IniFile::Load(const std::string& path) {
     std::stringstream text;
     text << in.rdbuf();
     if (in.bad()) {
-        throw KelException("Cannot read \"" + path + "\"");
+        throw GameError("Cannot read \"" + path + "\"");
     }
     return Parse(text.str());
 }
@@ -151,12 +151,12 @@ void WriteFileAtomically(const std::string& path, const std::string& content) {
         out.flush();
         if (!out) {
             std::remove(temp.c_str());
-            throw KelException("Cannot write \"" + path + "\"");
+            throw GameError("Cannot write \"" + path + "\"");
         }
     }
     if (std::rename(temp.c_str(), path.c_str()) != 0) {
         std::remove(temp.c_str());
-        throw KelException("Cannot write \"" + path + "\"");
+        throw GameError("Cannot write \"" + path + "\"");
     }
 }
 

@@ -10,7 +10,7 @@ namespace gw {
 // entries (comments, blank lines) are kept, so rewriting a hand-edited file loses nothing.
 class IniFile {
 public:
-    // Reads `path`; a missing file gives an empty INI file. Throws KelException when the file
+    // Reads `path`; a missing file gives an empty INI file. Throws GameError when the file
     // exists but cannot be read.
     static IniFile Load(const std::string& path);
     static IniFile Parse(const std::string& text);
@@ -26,7 +26,7 @@ public:
 
     std::string Text() const;
     // Writes to a temporary file beside `path` and renames it over `path`, so a crash never
-    // leaves a half-written file. Throws KelException on failure.
+    // leaves a half-written file. Throws GameError on failure.
     void Save(const std::string& path) const;
 
 private:
@@ -44,7 +44,7 @@ private:
     std::vector<Section> sections_;  // the first one is the unnamed part before any header
 };
 
-// Replaces `path` with `content` through a temporary file and a rename. Throws KelException.
+// Replaces `path` with `content` through a temporary file and a rename. Throws GameError.
 void WriteFileAtomically(const std::string& path, const std::string& content);
 
 }  // namespace gw

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "core/kel_object.h"
+#include "core/named_object.h"
 
 namespace gw {
 
@@ -38,21 +38,21 @@ int64_t PropTextToInt(std::string_view text, int64_t low, int64_t high) {
         ++i;
     }
     if (i == text.size()) {
-        throw EKelPropertyError(Quoted(text) + " is not a valid integer value");
+        throw PropertyError(Quoted(text) + " is not a valid integer value");
     }
     int64_t value = 0;
     for (; i < text.size(); ++i) {
         if (text[i] < '0' || text[i] > '9') {
-            throw EKelPropertyError(Quoted(text) + " is not a valid integer value");
+            throw PropertyError(Quoted(text) + " is not a valid integer value");
         }
         value = value * 10 + (text[i] - '0');
         if (value > kDigitsCap) {
-            throw EKelPropertyError(Quoted(text) + " is out of range");
+            throw PropertyError(Quoted(text) + " is out of range");
         }
     }
     value = negative ? -value : value;
     if (value < low || value > high) {
-        throw EKelPropertyError(Quoted(text) + " is out of range");
+        throw PropertyError(Quoted(text) + " is out of range");
     }
     return value;
 }
@@ -67,41 +67,41 @@ int64_t PropTextToEnum(std::string_view text, const std::vector<std::string>& id
             return static_cast<int64_t>(i);
         }
     }
-    throw EKelPropertyError("Invalid property value " + Quoted(text));
+    throw PropertyError("Invalid property value " + Quoted(text));
 }
 
-void TKelPropInfo::WriteText(TKelObject& object, const std::string& value) const {
+void PropInfo::WriteText(NamedObject& object, const std::string& value) const {
     switch (Kind) {
-        case TKelPropKind::String:
-        case TKelPropKind::WideText:
+        case PropKind::String:
+        case PropKind::WideText:
             SetText(object, value);
             return;
-        case TKelPropKind::Integer:
+        case PropKind::Integer:
             SetOrd(object, PropTextToInt(value, INT32_MIN, INT32_MAX));
             return;
-        case TKelPropKind::Byte:
+        case PropKind::Byte:
             SetOrd(object, PropTextToInt(value, 0, 255));
             return;
-        case TKelPropKind::Boolean:
+        case PropKind::Boolean:
             SetOrd(object, PropTextToBool(value) ? 1 : 0);
             return;
-        case TKelPropKind::Enumeration:
+        case PropKind::Enumeration:
             SetOrd(object, PropTextToEnum(value, Idents));
             return;
     }
 }
 
-std::string TKelPropInfo::ReadText(const TKelObject& object) const {
+std::string PropInfo::ReadText(const NamedObject& object) const {
     switch (Kind) {
-        case TKelPropKind::String:
-        case TKelPropKind::WideText:
+        case PropKind::String:
+        case PropKind::WideText:
             return GetText(object);
-        case TKelPropKind::Integer:
-        case TKelPropKind::Byte:
+        case PropKind::Integer:
+        case PropKind::Byte:
             return std::to_string(GetOrd(object));
-        case TKelPropKind::Boolean:
+        case PropKind::Boolean:
             return GetOrd(object) != 0 ? "True" : "False";
-        case TKelPropKind::Enumeration: {
+        case PropKind::Enumeration: {
             int64_t ord = GetOrd(object);
             if (ord >= 0 && ord < static_cast<int64_t>(Idents.size())) {
                 return Idents[static_cast<size_t>(ord)];

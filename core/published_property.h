@@ -6,40 +6,40 @@
 #include <string_view>
 #include <vector>
 
-#include "core/kel_exception.h"
+#include "core/game_error.h"
 
 namespace gw {
 
-class TKelObject;
+class NamedObject;
 
 // The run-time kinds a published property can have. Integer covers colours; Byte is 0..255;
 // WideText is held as 16-bit characters but read and written as UTF-8 text.
-enum class TKelPropKind { String, Integer, Byte, Boolean, Enumeration, WideText };
+enum class PropKind { String, Integer, Byte, Boolean, Enumeration, WideText };
 
 // The property system's conversion error: an unknown property name, a text that does not
 // convert, an identifier outside the enumeration.
-class EKelPropertyError : public KelException {
+class PropertyError : public GameError {
 public:
-    using KelException::KelException;
+    using GameError::GameError;
 };
 
 // One published property: its name, kind, the identifiers of an enumeration, and accessors.
 // Text kinds use GetText/SetText; the ordinal kinds (integer, byte, Boolean, enumeration) use
 // GetOrd/SetOrd with the enumeration's ordinal or 0/1 for a Boolean.
-struct TKelPropInfo {
+struct PropInfo {
     std::string Name;
-    TKelPropKind Kind = TKelPropKind::String;
+    PropKind Kind = PropKind::String;
     std::vector<std::string> Idents;
-    std::function<std::string(const TKelObject&)> GetText;
-    std::function<void(TKelObject&, const std::string&)> SetText;
-    std::function<int64_t(const TKelObject&)> GetOrd;
-    std::function<void(TKelObject&, int64_t)> SetOrd;
+    std::function<std::string(const NamedObject&)> GetText;
+    std::function<void(NamedObject&, const std::string&)> SetText;
+    std::function<int64_t(const NamedObject&)> GetOrd;
+    std::function<void(NamedObject&, int64_t)> SetOrd;
 
-    // Writes the property of `object` from its text form; throws EKelPropertyError when the
+    // Writes the property of `object` from its text form; throws PropertyError when the
     // text does not convert.
-    void WriteText(TKelObject& object, const std::string& value) const;
+    void WriteText(NamedObject& object, const std::string& value) const;
     // The property's value as text: enumerations by identifier, Booleans "True"/"False".
-    std::string ReadText(const TKelObject& object) const;
+    std::string ReadText(const NamedObject& object) const;
 };
 
 // Conversions shared by the property system (exposed for the loaders and their tests).
@@ -52,30 +52,30 @@ bool SameTextNoCase(std::string_view a, std::string_view b);
 // receive the object already cast to it (the tables are only consulted for objects of C or a
 // descendant).
 template <class C, class Get, class Set>
-TKelPropInfo TextProp(std::string name, Get get, Set set, TKelPropKind kind = TKelPropKind::String) {
-    TKelPropInfo p;
+PropInfo TextProp(std::string name, Get get, Set set, PropKind kind = PropKind::String) {
+    PropInfo p;
     p.Name = std::move(name);
     p.Kind = kind;
-    p.GetText = [get](const TKelObject& o) { return std::string(get(static_cast<const C&>(o))); };
-    p.SetText = [set](TKelObject& o, const std::string& v) { set(static_cast<C&>(o), v); };
+    p.GetText = [get](const NamedObject& o) { return std::string(get(static_cast<const C&>(o))); };
+    p.SetText = [set](NamedObject& o, const std::string& v) { set(static_cast<C&>(o), v); };
     return p;
 }
 
 template <class C, class Get, class Set>
-TKelPropInfo OrdProp(std::string name, TKelPropKind kind, Get get, Set set,
+PropInfo OrdProp(std::string name, PropKind kind, Get get, Set set,
                      std::vector<std::string> idents = {}) {
-    TKelPropInfo p;
+    PropInfo p;
     p.Name = std::move(name);
     p.Kind = kind;
     p.Idents = std::move(idents);
-    p.GetOrd = [get](const TKelObject& o) { return static_cast<int64_t>(get(static_cast<const C&>(o))); };
-    p.SetOrd = [set](TKelObject& o, int64_t v) { set(static_cast<C&>(o), v); };
+    p.GetOrd = [get](const NamedObject& o) { return static_cast<int64_t>(get(static_cast<const C&>(o))); };
+    p.SetOrd = [set](NamedObject& o, int64_t v) { set(static_cast<C&>(o), v); };
     return p;
 }
 
 // A string property written straight into a field (no setter effects).
 template <class C>
-TKelPropInfo FieldProp(std::string name, std::string C::*field) {
+PropInfo FieldProp(std::string name, std::string C::*field) {
     return TextProp<C>(
         std::move(name), [field](const C& c) { return c.*field; },
         [field](C& c, const std::string& v) { c.*field = v; });
@@ -83,7 +83,7 @@ TKelPropInfo FieldProp(std::string name, std::string C::*field) {
 
 // An ordinal property read by a member function and written through a setter member function.
 template <class C, class T>
-TKelPropInfo MemberOrd(std::string name, TKelPropKind kind, T (C::*get)() const, void (C::*set)(T),
+PropInfo MemberOrd(std::string name, PropKind kind, T (C::*get)() const, void (C::*set)(T),
                        std::vector<std::string> idents = {}) {
     return OrdProp<C>(
         std::move(name), kind, [get](const C& c) { return (c.*get)(); },
@@ -92,7 +92,7 @@ TKelPropInfo MemberOrd(std::string name, TKelPropKind kind, T (C::*get)() const,
 
 // An ordinal property written straight into a field.
 template <class C, class T>
-TKelPropInfo FieldOrd(std::string name, TKelPropKind kind, T C::*field, std::vector<std::string> idents = {}) {
+PropInfo FieldOrd(std::string name, PropKind kind, T C::*field, std::vector<std::string> idents = {}) {
     return OrdProp<C>(
         std::move(name), kind, [field](const C& c) { return c.*field; },
         [field](C& c, int64_t v) { c.*field = static_cast<T>(v); }, std::move(idents));
@@ -100,7 +100,7 @@ TKelPropInfo FieldOrd(std::string name, TKelPropKind kind, T C::*field, std::vec
 
 // A string property read by a member function and written through a setter member function.
 template <class C>
-TKelPropInfo MemberText(std::string name, const std::string& (C::*get)() const,
+PropInfo MemberText(std::string name, const std::string& (C::*get)() const,
                         void (C::*set)(const std::string&)) {
     return TextProp<C>(
         std::move(name), [get](const C& c) { return (c.*get)(); },

@@ -2,42 +2,42 @@
 
 #include <cmath>
 
-#include "core/kel_exception.h"
-#include "core/kel_xml_tag.h"
+#include "core/game_error.h"
+#include "core/xml_tag.h"
 #include "core/xml_text.h"
-#include "fx/kel_periodic_func.h"
-#include "fx/kel_piecewise_func.h"
+#include "fx/periodic_func.h"
+#include "fx/piecewise_func.h"
 #include "fx/number_text.h"
 
 namespace gw {
 namespace {
 
-std::string AttrOr(const TKelXMLTag& tag, const char* name, const std::string& fallback = {}) {
-    const TKelParserAttribute* a = tag.AttributeByName(name);
+std::string AttrOr(const XmlTag& tag, const char* name, const std::string& fallback = {}) {
+    const XmlAttribute* a = tag.AttributeByName(name);
     return a != nullptr ? a->Value : fallback;
 }
 
-TKelVect VectAttr(const TKelXMLTag& tag, const char* name) {
-    const TKelParserAttribute* a = tag.AttributeByName(name);
-    return a != nullptr ? StrToVect(a->Value) : TKelVect{};
+Vect VectAttr(const XmlTag& tag, const char* name) {
+    const XmlAttribute* a = tag.AttributeByName(name);
+    return a != nullptr ? StrToVect(a->Value) : Vect{};
 }
 
-std::unique_ptr<TKelMorphFunc> CreateFuncOfType(const TKelXMLTag& tag, const std::string& type, uint8_t dim) {
+std::unique_ptr<MorphFunc> CreateFuncOfType(const XmlTag& tag, const std::string& type, uint8_t dim) {
     const std::string kind = LowerText(type);
     if (kind == "constant") {
-        auto f = std::make_unique<TKelConstantFunc>();
+        auto f = std::make_unique<ConstantFunc>();
         f->Value = VectAttr(tag, "Value");
         return f;
     }
     if (kind == "parabolic") {
-        auto f = std::make_unique<TKelParabolicFunc>();
+        auto f = std::make_unique<ParabolicFunc>();
         f->StartPosition = VectAttr(tag, "StartPosition");
         f->StartVelocity = VectAttr(tag, "StartVelocity");
         f->Acceleration = VectAttr(tag, "Acceleration");
         return f;
     }
     if (kind == "periodic") {
-        auto f = std::make_unique<TKelPeriodicFunc>();
+        auto f = std::make_unique<PeriodicFunc>();
         const char* params[] = {"XParam", "YParam", "ZParam"};
         for (size_t k = 0; k < dim; ++k) {
             f->Components[k] = ParsePeriodicExpression(AttrOr(tag, params[k]));
@@ -45,39 +45,39 @@ std::unique_ptr<TKelMorphFunc> CreateFuncOfType(const TKelXMLTag& tag, const std
         return f;
     }
     if (kind == "piecewise") {
-        auto f = std::make_unique<TKelPiecewiseFunc>();
+        auto f = std::make_unique<PiecewiseFunc>();
         f->Dim = dim;
         f->RunScript(AttrOr(tag, "Script"));
         return f;
     }
-    throw KelException("[CreateMorphFuncByTag]: Invalid <Function> tag \"Type\" attribute value");
+    throw GameError("[CreateMorphFuncByTag]: Invalid <Function> tag \"Type\" attribute value");
 }
 
 uint8_t ReadDim(const std::string& text, const std::string& message) {
     int dim = 0;
     if (!ParseIntText(text, dim) || dim < 1 || dim > 3) {
-        throw KelException(message);
+        throw GameError(message);
     }
     return static_cast<uint8_t>(dim);
 }
 
-void AddFunctionsByTag(TKelMorph& morph, const TKelXMLTag& list, const TKelMorphFuncLib& functions) {
+void AddFunctionsByTag(Morph& morph, const XmlTag& list, const MorphFuncLib& functions) {
     for (int i = 0; i < list.TagCount(); ++i) {
-        const TKelXMLTag& child = *list.GetTag(i);
+        const XmlTag& child = *list.GetTag(i);
         if (child.Name != "Function") {
-            throw KelException("[TKelMorph.AddFuncByTag]: <Functions> tag contains invalid child tag <" +
+            throw GameError("[TKelMorph.AddFuncByTag]: <Functions> tag contains invalid child tag <" +
                                child.Name + ">");
         }
-        const TKelParserAttribute* name = child.AttributeByName("Name");
+        const XmlAttribute* name = child.AttributeByName("Name");
         if (name == nullptr) {
-            throw KelException("[TKelMorph.AddFuncByTag]: <Function> tag has no \"Name\" attribute");
+            throw GameError("[TKelMorph.AddFuncByTag]: <Function> tag has no \"Name\" attribute");
         }
-        TKelMorphFunc* source = functions.Find(name->Value);
+        MorphFunc* source = functions.Find(name->Value);
         if (source == nullptr) {
             continue;
         }
         const bool added = AttrOr(child, "Clone") == "true" ? morph.AddClonedFunc(*source) : morph.AddFunc(source);
-        const TKelParserAttribute* weight = child.AttributeByName("Weight");
+        const XmlAttribute* weight = child.AttributeByName("Weight");
         if (added && weight != nullptr) {
             morph.Func(morph.FuncCount() - 1)->Weight = static_cast<float>(StrToFloatZero(weight->Value));
         }
@@ -85,9 +85,9 @@ void AddFunctionsByTag(TKelMorph& morph, const TKelXMLTag& list, const TKelMorph
 }
 
 // Settings of the camera and the rotation pattern; false when `name` is not one of them.
-bool SetMorphSetting(TKelMorph& morph, const std::string& name, const std::string& value) {
+bool SetMorphSetting(Morph& morph, const std::string& name, const std::string& value) {
     if (name == "RotationPattern") {
-        morph.Rotator.SetRotationPattern(value);
+        morph.AxisTurns.SetRotationPattern(value);
     } else if (name == "ViewportWidth") {
         morph.ViewportHalfWidth = static_cast<int>(StrToFloatZero(value)) / 2;
     } else if (name == "ViewportHeight") {
@@ -100,10 +100,10 @@ bool SetMorphSetting(TKelMorph& morph, const std::string& name, const std::strin
     return true;
 }
 
-void AddPropertyByTag(TKelMorph& morph, const TKelXMLTag& property) {
-    const TKelParserAttribute* nameAttr = property.AttributeByName("Name");
+void AddPropertyByTag(Morph& morph, const XmlTag& property) {
+    const XmlAttribute* nameAttr = property.AttributeByName("Name");
     if (nameAttr == nullptr) {
-        throw KelException("[TKelMorph.AddParamByTag]: <Property> tag has no \"Name\" attribute");
+        throw GameError("[TKelMorph.AddParamByTag]: <Property> tag has no \"Name\" attribute");
     }
     const std::string& name = nameAttr->Value;
     const std::string text = Trim(property.Text);
@@ -114,7 +114,7 @@ void AddPropertyByTag(TKelMorph& morph, const TKelXMLTag& property) {
     int funcIndex = -1;
     int paramIndex = 0;
     if (!ResolveMorphTarget(morph, name, target, funcIndex, paramIndex)) {
-        throw KelException("[TKelMorph.AddParamByTag]: <Property> tag \"Name\" attribute has invalid value \"" +
+        throw GameError("[TKelMorph.AddParamByTag]: <Property> tag \"Name\" attribute has invalid value \"" +
                            name + "\"");
     }
     const auto isFunction = [&](const std::string& s) { return morph.FindFunc(s) >= 0; };
@@ -136,7 +136,7 @@ PropertyValue ParseVectorValue(const std::string& text) {
     return value;
 }
 
-bool ResolveMorphTarget(const TKelMorph& morph, const std::string& name, MorphProperty& target, int& funcIndex,
+bool ResolveMorphTarget(const Morph& morph, const std::string& name, MorphProperty& target, int& funcIndex,
                         int& paramIndex) {
     static const std::pair<const char*, MorphProperty> kNamed[] = {{"Position", MorphProperty::Position},
                                                                    {"Rotation", MorphProperty::Rotation},
@@ -161,7 +161,7 @@ bool ResolveMorphTarget(const TKelMorph& morph, const std::string& name, MorphPr
     return true;
 }
 
-void BindMorphProperty(TKelMorph& morph, MorphProperty target, int funcIndex, int paramIndex,
+void BindMorphProperty(Morph& morph, MorphProperty target, int funcIndex, int paramIndex,
                        const PropertyValue& value) {
     MorphBinding binding{target, funcIndex, paramIndex, BindingSource::RandomRange, value.Low, value.High, -1};
     switch (value.Type) {
@@ -181,41 +181,41 @@ void BindMorphProperty(TKelMorph& morph, MorphProperty target, int funcIndex, in
     }
 }
 
-TKelMorphFunc* CreateMorphFuncByTag(const TKelXMLTag& tag, TKelMorphFuncLib& functions) {
-    const TKelParserAttribute* dimAttr = tag.AttributeByName("Dim");
+MorphFunc* CreateMorphFuncByTag(const XmlTag& tag, MorphFuncLib& functions) {
+    const XmlAttribute* dimAttr = tag.AttributeByName("Dim");
     if (dimAttr == nullptr) {
-        throw KelException("[CreateMorphFuncByTag]: <Function> tag has no \"Dim\" attribute");
+        throw GameError("[CreateMorphFuncByTag]: <Function> tag has no \"Dim\" attribute");
     }
-    const TKelParserAttribute* typeAttr = tag.AttributeByName("Type");
+    const XmlAttribute* typeAttr = tag.AttributeByName("Type");
     if (typeAttr == nullptr) {
-        throw KelException("[CreateMorphFuncByTag]: <Function> tag has no \"Type\" attribute");
+        throw GameError("[CreateMorphFuncByTag]: <Function> tag has no \"Type\" attribute");
     }
     const uint8_t dim = ReadDim(dimAttr->Value, "[CreateMorphFuncByTag]: <Function> tag has invalid \"Dim\" attribute value");
-    std::unique_ptr<TKelMorphFunc> f = CreateFuncOfType(tag, typeAttr->Value, dim);
+    std::unique_ptr<MorphFunc> f = CreateFuncOfType(tag, typeAttr->Value, dim);
     f->Name = AttrOr(tag, "Name", "_Default");
     f->Dim = dim;
     return AddFuncToLib(&functions, std::move(f));
 }
 
-TKelMorph* CreateMorphByTag(const TKelXMLTag& tag, const TKelMorphFuncLib& functions, TKelMorphLib& morphs) {
-    const TKelParserAttribute* nameAttr = tag.AttributeByName("Name");
+Morph* CreateMorphByTag(const XmlTag& tag, const MorphFuncLib& functions, MorphLib& morphs) {
+    const XmlAttribute* nameAttr = tag.AttributeByName("Name");
     if (nameAttr == nullptr) {
-        throw KelException("[CreateMorphByTag]: <Morph> tag has no \"Name\" attribute");
+        throw GameError("[CreateMorphByTag]: <Morph> tag has no \"Name\" attribute");
     }
-    const TKelParserAttribute* dimAttr = tag.AttributeByName("Dim");
+    const XmlAttribute* dimAttr = tag.AttributeByName("Dim");
     if (dimAttr == nullptr) {
-        throw KelException("[CreateMorphByTag]: <Morph> tag has no \"Dim\" attribute");
+        throw GameError("[CreateMorphByTag]: <Morph> tag has no \"Dim\" attribute");
     }
-    auto morph = std::make_unique<TKelMorph>();
+    auto morph = std::make_unique<Morph>();
     morph->Name = nameAttr->Value;
     morph->SetDim(ReadDim(dimAttr->Value, "[CreateMorphByTag]: <Morph> tag has invalid \"Dim\" attribute value"));
-    if (const TKelParserAttribute* start = tag.AttributeByName("StartTime")) {
+    if (const XmlAttribute* start = tag.AttributeByName("StartTime")) {
         morph->StartTime = static_cast<int32_t>(std::lround(StrToFloatZero(start->Value)));
     }
-    if (const TKelXMLTag* list = tag.TagByName("Functions")) {
+    if (const XmlTag* list = tag.TagByName("Functions")) {
         AddFunctionsByTag(*morph, *list, functions);
     }
-    if (const TKelXMLTag* list = tag.TagByName("Properties")) {
+    if (const XmlTag* list = tag.TagByName("Properties")) {
         for (int i = 0; i < list->TagCount(); ++i) {
             if (list->GetTag(i)->Name == "Property") {
                 AddPropertyByTag(*morph, *list->GetTag(i));

@@ -2,25 +2,25 @@
 
 #include <string>
 
-#include "fx/kel_morph.h"
+#include "fx/morph.h"
 
 namespace gw {
 
-class TKelXMLTag;
+class XmlTag;
 
 // Reads one <Function> element into the library and returns the new function.
-TKelMorphFunc* CreateMorphFuncByTag(const TKelXMLTag& tag, TKelMorphFuncLib& functions);
+MorphFunc* CreateMorphFuncByTag(const XmlTag& tag, MorphFuncLib& functions);
 
-// Reads one <Morph> element (its <Functions> and <Properties>) into the library.
-TKelMorph* CreateMorphByTag(const TKelXMLTag& tag, const TKelMorphFuncLib& functions, TKelMorphLib& morphs);
+// Reads one <UsedMorph> element (its <Functions> and <Properties>) into the library.
+Morph* CreateMorphByTag(const XmlTag& tag, const MorphFuncLib& functions, MorphLib& morphs);
 
 // A property value of an effect file: a constant vector, a random range "v1..v2", or the name of
 // something whose value is taken (a function, another parameter or morph).
 struct PropertyValue {
     enum class Kind { Constant, Range, Reference };
     Kind Type = Kind::Constant;
-    TKelVect Low;
-    TKelVect High;
+    Vect Low;
+    Vect High;
     std::string Reference;
 };
 
@@ -31,12 +31,12 @@ PropertyValue ParsePropertyValue(const std::string& text, IsReference isReferenc
 
 // Resolves "Position", "Rotation", "Scale", "StartTime" or "function.parameter" against a morph;
 // false for any other name.
-bool ResolveMorphTarget(const TKelMorph& morph, const std::string& name, MorphProperty& target, int& funcIndex,
+bool ResolveMorphTarget(const Morph& morph, const std::string& name, MorphProperty& target, int& funcIndex,
                         int& paramIndex);
 
 // Applies a parsed value to a morph property: constants at once (a vector of length 0 is
 // ignored), ranges and function references as bindings.
-void BindMorphProperty(TKelMorph& morph, MorphProperty target, int funcIndex, int paramIndex,
+void BindMorphProperty(Morph& morph, MorphProperty target, int funcIndex, int paramIndex,
                        const PropertyValue& value);
 
 PropertyValue ParseVectorValue(const std::string& text);

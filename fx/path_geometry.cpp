@@ -10,25 +10,25 @@ constexpr float kHandleShare = 0.4f;
 // Deep enough for any curve on screen; stops a degenerate curve from recursing forever.
 constexpr int kMaxSplitDepth = 12;
 
-TKelVect ControlPoint(const PathSegment& s, int index) {
+Vect ControlPoint(const PathSegment& s, int index) {
     return {s.P[0][static_cast<size_t>(index)], s.P[1][static_cast<size_t>(index)], s.P[2][static_cast<size_t>(index)]};
 }
 
-void SetControlPoint(PathSegment& s, int index, const TKelVect& v) {
+void SetControlPoint(PathSegment& s, int index, const Vect& v) {
     for (size_t k = 0; k < 3; ++k) {
         s.P[k][static_cast<size_t>(index)] = v[static_cast<int>(k)];
     }
 }
 
-TKelVect Chord(const PathSegment& s) { return ControlPoint(s, 3) - ControlPoint(s, 0); }
+Vect Chord(const PathSegment& s) { return ControlPoint(s, 3) - ControlPoint(s, 0); }
 
-TKelVect Normalized(const TKelVect& v, int dim) {
+Vect Normalized(const Vect& v, int dim) {
     const float length = VectLength(v, dim);
-    return length > 0.0f ? v * (1.0f / length) : TKelVect{};
+    return length > 0.0f ? v * (1.0f / length) : Vect{};
 }
 
 // The same turn as a two-component morph rotation, in the x-y plane.
-TKelVect Rotated(const TKelVect& v, float degrees) {
+Vect Rotated(const Vect& v, float degrees) {
     if (std::fabs(degrees) <= 1e-6f) {
         return v;
     }
@@ -75,10 +75,10 @@ double CurveLength(const double p[3][4], int dim, int depth) {
 
 }  // namespace
 
-PathSegment MakeChordSegment(const TKelVect& from, const TKelVect& to, uint8_t kind) {
+PathSegment MakeChordSegment(const Vect& from, const Vect& to, uint8_t kind) {
     PathSegment s;
     s.Kind = kind;
-    const TKelVect chord = to - from;
+    const Vect chord = to - from;
     SetControlPoint(s, 0, from);
     SetControlPoint(s, 1, from + chord * (1.0f / 3.0f));
     SetControlPoint(s, 2, from + chord * (2.0f / 3.0f));
@@ -110,7 +110,7 @@ uint32_t TimingToDuration(float timing, float length) {
     return static_cast<uint32_t>(std::lround(static_cast<double>(length) / speed));
 }
 
-bool PointsCoincide(const TKelVect& a, const TKelVect& b, int dim) {
+bool PointsCoincide(const Vect& a, const Vect& b, int dim) {
     for (int k = 0; k < dim; ++k) {
         if (std::fabs(a[k] - b[k]) > 1e-6f) {
             return false;
@@ -127,12 +127,12 @@ void SmoothJointHandles(const JointShape& joint, PathSegment* incoming, PathSegm
     }
     const float inChord = inCurved ? VectLength(Chord(*incoming), dim) : 0.0f;
     const float outChord = outCurved ? VectLength(Chord(*outgoing), dim) : 0.0f;
-    TKelVect inDir;
-    TKelVect outDir;
+    Vect inDir;
+    Vect outDir;
     if (inCurved && outCurved) {
         // Shorten the longer chord to the shorter one so a long neighbour does not tip the tangent.
-        TKelVect a = joint.Position - ControlPoint(*incoming, 0);
-        TKelVect b = ControlPoint(*outgoing, 3) - joint.Position;
+        Vect a = joint.Position - ControlPoint(*incoming, 0);
+        Vect b = ControlPoint(*outgoing, 3) - joint.Position;
         if (inChord > outChord && inChord > 0.0f) {
             a = a * (outChord / inChord);
         } else if (outChord > inChord && outChord > 0.0f) {
@@ -146,19 +146,19 @@ void SmoothJointHandles(const JointShape& joint, PathSegment* incoming, PathSegm
         outDir = Normalized(ControlPoint(*outgoing, 3) - joint.Position, dim);
     }
     if (inCurved) {
-        const TKelVect handle = Rotated(inDir * (kHandleShare * joint.Correction * inChord), joint.FirstAngle);
+        const Vect handle = Rotated(inDir * (kHandleShare * joint.Correction * inChord), joint.FirstAngle);
         SetControlPoint(*incoming, 2, joint.Position + handle);
         incoming->Length = SegmentLength(*incoming, dim);
     }
     if (outCurved) {
-        const TKelVect handle = Rotated(outDir * (kHandleShare * joint.Correction * outChord), joint.SecondAngle);
+        const Vect handle = Rotated(outDir * (kHandleShare * joint.Correction * outChord), joint.SecondAngle);
         SetControlPoint(*outgoing, 1, joint.Position + handle);
         outgoing->Length = SegmentLength(*outgoing, dim);
     }
 }
 
-TKelVect EvaluateSegment(const PathSegment& segment, float u, bool derivative, int dim) {
-    TKelVect v;
+Vect EvaluateSegment(const PathSegment& segment, float u, bool derivative, int dim) {
+    Vect v;
     const float w = 1.0f - u;
     for (int k = 0; k < dim; ++k) {
         const auto& p = segment.P[static_cast<size_t>(k)];

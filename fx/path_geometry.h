@@ -2,12 +2,12 @@
 
 #include <cstdint>
 
-#include "fx/kel_piecewise_func.h"
+#include "fx/piecewise_func.h"
 
 namespace gw {
 
 // A segment from `from` to `to` with its handles at one and two thirds of the chord.
-PathSegment MakeChordSegment(const TKelVect& from, const TKelVect& to, uint8_t kind);
+PathSegment MakeChordSegment(const Vect& from, const Vect& to, uint8_t kind);
 
 // Chord length for a straight segment; for a curve, the control polygon once it is as long as
 // the chord, splitting the curve in halves until then.
@@ -16,10 +16,10 @@ float SegmentLength(const PathSegment& segment, int dim);
 // A timing of 0 or more is seconds; a negative one is a speed (units per ms) over the length.
 uint32_t TimingToDuration(float timing, float length);
 
-bool PointsCoincide(const TKelVect& a, const TKelVect& b, int dim);
+bool PointsCoincide(const Vect& a, const Vect& b, int dim);
 
 struct JointShape {
-    TKelVect Position;
+    Vect Position;
     float Correction = 1.0f;
     float FirstAngle = 0.0f;   // degrees, turns the incoming handle
     float SecondAngle = 0.0f;  // degrees, turns the outgoing handle
@@ -30,6 +30,6 @@ struct JointShape {
 void SmoothJointHandles(const JointShape& joint, PathSegment* incoming, PathSegment* outgoing, int dim);
 
 // Value (or derivative with respect to u) of a segment at u in [0, 1].
-TKelVect EvaluateSegment(const PathSegment& segment, float u, bool derivative, int dim);
+Vect EvaluateSegment(const PathSegment& segment, float u, bool derivative, int dim);
 
 }  // namespace gw

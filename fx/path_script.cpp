@@ -1,6 +1,6 @@
 #include "fx/path_script.h"
 
-#include "core/kel_exception.h"
+#include "core/game_error.h"
 #include "core/xml_text.h"
 #include "fx/number_text.h"
 
@@ -8,7 +8,7 @@ namespace gw {
 namespace {
 
 [[noreturn]] void Fail(const std::string& script, const std::string& what) {
-    throw KelException("[TKelPiecewiseFunc.RunScript]: " + what + " in path script \"" + script + "\"");
+    throw GameError("[TKelPiecewiseFunc.RunScript]: " + what + " in path script \"" + script + "\"");
 }
 
 float NumberOrFail(const std::string& text, const std::string& script) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "fx/kel_vect.h"
+#include "fx/vect.h"
 
 namespace gw {
 
@@ -20,7 +20,7 @@ struct PathSettings {
 };
 
 struct PathPoint {
-    TKelVect Position;
+    Vect Position;
     int Components = 0;
     float Timing = 1.0f;
     float FirstAngle = 0.0f;
@@ -38,13 +38,13 @@ struct PathScript {
     bool HasEnding = false;
     PathEndMode EndMode = PathEndMode::Stop;
     bool HasEndVector = false;
-    TKelVect EndVector;
+    Vect EndVector;
 };
 
 // Reads a path script such as
 //   Set Linear; Set Timing 0.3; Path (0,0) (100,0)[30]{0.5}"0.2".. (200,50); Ending Stop (100,0);
 // starting from (and updating) `settings`. Statements other than Set, Path and Ending are ignored.
-// Throws a KelException naming the script when a point or a setting cannot be read.
+// Throws a GameError naming the script when a point or a setting cannot be read.
 PathScript ParsePathScript(const std::string& script, PathSettings& settings);
 
 }  // namespace gw

@@ -2,7 +2,7 @@
 
 #include <numbers>
 
-#include "core/kel_exception.h"
+#include "core/game_error.h"
 #include "fx/number_text.h"
 
 namespace gw {
@@ -40,7 +40,7 @@ struct LinearTerm {
 
 // Splits "a*t+b" into signed terms; each term with a t adds to a, the others to b.
 LinearTerm ParseLinear(const std::string& text) {
-    const auto fail = [&]() -> LinearTerm { throw KelException("Invalid sine argument \"" + text + "\""); };
+    const auto fail = [&]() -> LinearTerm { throw GameError("Invalid sine argument \"" + text + "\""); };
     if (text.empty()) {
         fail();
     }
@@ -90,7 +90,7 @@ Factor ReadFactor(const std::string& s, size_t pos, const std::string& expressio
     f.phase = s.compare(pos, 3, "cos") == 0 ? kQuarterTurn : 0.0f;
     const size_t open = pos + 3;
     if (open >= s.size() || s[open] != '(') {
-        throw KelException("Open bracket not found in expression \"" + expression + "\"");
+        throw GameError("Open bracket not found in expression \"" + expression + "\"");
     }
     int depth = 0;
     for (size_t i = open; i < s.size(); ++i) {
@@ -101,7 +101,7 @@ Factor ReadFactor(const std::string& s, size_t pos, const std::string& expressio
             return f;
         }
     }
-    throw KelException("Mismatching brackets in expression \"" + expression + "\"");
+    throw GameError("Mismatching brackets in expression \"" + expression + "\"");
 }
 
 // Takes the nested "g3*sin(a3*t+b3)" out of the first argument, leaving its linear part.
@@ -115,7 +115,7 @@ std::string TakeInnerSine(const std::string& argument, PeriodicComponent& out, c
     const Factor inner = ReadFactor(argument, pos, expression);
     const LinearTerm term = ParseLinear(inner.argument);
     if (!ParseCoefficient(argument.substr(g3Start, pos - g3Start), out.g3)) {
-        throw KelException("Invalid sine argument \"" + argument + "\"");
+        throw GameError("Invalid sine argument \"" + argument + "\"");
     }
     out.Inner = true;
     out.a3 = term.a;
@@ -144,7 +144,7 @@ PeriodicComponent ParsePeriodicExpression(const std::string& expression) {
         return out;
     }
     if (!ParseCoefficient(s.substr(0, first), out.g1)) {
-        throw KelException("Invalid sine argument \"" + s.substr(0, first) + "\"");
+        throw GameError("Invalid sine argument \"" + s.substr(0, first) + "\"");
     }
     const Factor f1 = ReadFactor(s, first, expression);
     const LinearTerm linear = ParseLinear(TakeInnerSine(f1.argument, out, expression));
@@ -162,7 +162,7 @@ PeriodicComponent ParsePeriodicExpression(const std::string& expression) {
         rest = rest.substr(f2.after);
     }
     if (!rest.empty() && !ParseFloatText(rest, out.c)) {
-        throw KelException("Invalid sine argument \"" + rest + "\"");
+        throw GameError("Invalid sine argument \"" + rest + "\"");
     }
     return out;
 }

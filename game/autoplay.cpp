@@ -52,7 +52,7 @@ int LightsOn(const Layer& layer, const std::vector<int>& frags) {
 
 // The first active layer that has a frag under the screen point, as the board click finds it.
 int FirstLayerAt(GameContext& ctx, int x, int y, int& frag) {
-    for (int li = 0; li < static_cast<int>(ctx.s.layers.size()); ++li) {
+    for (int li = 0; li < static_cast<int>(ctx.session.layers.size()); ++li) {
         const Layer& layer = ctx.LayerAt(li);
         frag = layer.active ? FindFragAt(ctx.geo, layer, x, y + kAltitudeStep * layer.altitude) : -1;
         if (frag >= 0) {
@@ -65,11 +65,11 @@ int FirstLayerAt(GameContext& ctx, int x, int y, int& frag) {
 }  // namespace
 
 int Autoplay::FilledSlots() const {
-    return static_cast<int>(std::count_if(ctx_.s.steck.begin(), ctx_.s.steck.end(), [](int p) { return p >= 0; }));
+    return static_cast<int>(std::count_if(ctx_.session.queue.begin(), ctx_.session.queue.end(), [](int p) { return p >= 0; }));
 }
 
 void Autoplay::NextEvents(int64_t now, std::vector<platform::Event>& out) {
-    const GameSession& s = ctx_.s;
+    const GameSession& s = ctx_.session;
     if (s.gameState != kPlaying || s.levelFinished || now < nextMove_) {
         return;
     }
@@ -87,11 +87,11 @@ void Autoplay::NextEvents(int64_t now, std::vector<platform::Event>& out) {
 std::optional<Autoplay::Plan> Autoplay::BestPlacement(int piece) {
     PlacementProbe probe(ctx_);
     std::optional<Plan> best;
-    int type = ctx_.Piece(piece).type;
+    int type = ctx_.PieceAt(piece).type;
     static constexpr Spot kShifts[] = {{0, 0}, {0, 22}, {27, 0}, {-27, 0}, {0, -23}};
     for (int turns = 0; turns < 8; ++turns) {
-        const int cells = ctx_.geo.fishkaTypes[static_cast<std::size_t>(type)].CellCount();
-        for (const Layer& layer : ctx_.s.layers) {
+        const int cells = ctx_.geo.pieceTypes[static_cast<std::size_t>(type)].CellCount();
+        for (const Layer& layer : ctx_.session.layers) {
             for (const int frag : layer.active ? layer.frags : std::vector<int>{}) {
                 if (layer.IsOccupied(frag)) {
                     continue;
@@ -104,7 +104,7 @@ std::optional<Autoplay::Plan> Autoplay::BestPlacement(int piece) {
                     if (!target) {
                         continue;
                     }
-                    const Layer& on = ctx_.s.layers[static_cast<std::size_t>(target->layer)];
+                    const Layer& on = ctx_.session.layers[static_cast<std::size_t>(target->layer)];
                     const int score = 100 * cells + 20 * LightsOn(on, target->frags) - 10 * target->layer - turns;
                     if (!best || score > best->score) {
                         best = Plan{type, turns, x, y, score};
@@ -112,8 +112,8 @@ std::optional<Autoplay::Plan> Autoplay::BestPlacement(int piece) {
                 }
             }
         }
-        const int next = ctx_.geo.FishkaTypeByName(ctx_.geo.fishkaTypes[static_cast<std::size_t>(type)].nextRotateName);
-        if (next < 0 || next == ctx_.Piece(piece).type) {
+        const int next = ctx_.geo.PieceTypeByName(ctx_.geo.pieceTypes[static_cast<std::size_t>(type)].nextRotateName);
+        if (next < 0 || next == ctx_.PieceAt(piece).type) {
             break;
         }
         type = next;
@@ -123,7 +123,7 @@ std::optional<Autoplay::Plan> Autoplay::BestPlacement(int piece) {
 
 std::optional<Autoplay::Plan> Autoplay::StarPlacement() {
     std::optional<Plan> best;
-    for (int li = 0; li < static_cast<int>(ctx_.s.layers.size()); ++li) {
+    for (int li = 0; li < static_cast<int>(ctx_.session.layers.size()); ++li) {
         const Layer& layer = ctx_.LayerAt(li);
         for (const int frag : layer.active ? layer.frags : std::vector<int>{}) {
             if (layer.IsOccupied(frag) || ctx_.geo.SimpleTypeByName(NeededSignature(ctx_.geo, layer, frag)) < 0) {
@@ -144,7 +144,7 @@ std::optional<Autoplay::Plan> Autoplay::StarPlacement() {
 }
 
 void Autoplay::ActWithPiece(std::vector<platform::Event>& out) {
-    const GameSession& s = ctx_.s;
+    const GameSession& s = ctx_.session;
     if (s.hand == takenBack_) {
         // A piece taken back goes away, or it would only be put back where it blocked.
         if (!s.dropSection.closed) {
@@ -153,7 +153,7 @@ void Autoplay::ActWithPiece(std::vector<platform::Event>& out) {
         }
         return;
     }
-    const bool star = ctx_.Piece(s.hand).kind == kKindStar;
+    const bool star = ctx_.PieceAt(s.hand).kind == kKindStar;
     const std::optional<Plan> plan = star ? StarPlacement() : BestPlacement(s.hand);
     if (plan) {
         for (int i = 0; i < plan->turns; ++i) {
@@ -169,16 +169,16 @@ void Autoplay::ActEmptyHand(std::vector<platform::Event>& out) {
     if (FilledSlots() >= kCrowdedQueue && UseBomb(out)) {
         return;
     }
-    const GameSession& s = ctx_.s;
+    const GameSession& s = ctx_.session;
     int bestSlot = -1;
     int bestScore = 0;
     int throwSlot = -1;
-    for (int slot = 0; slot < static_cast<int>(s.steck.size()); ++slot) {
-        const int piece = s.steck[static_cast<std::size_t>(slot)];
-        if (piece < 0 || (slot > 0 && s.steck[static_cast<std::size_t>(slot - 1)] == piece)) {
+    for (int slot = 0; slot < static_cast<int>(s.queue.size()); ++slot) {
+        const int piece = s.queue[static_cast<std::size_t>(slot)];
+        if (piece < 0 || (slot > 0 && s.queue[static_cast<std::size_t>(slot - 1)] == piece)) {
             continue;
         }
-        const Fishka& p = ctx_.Piece(piece);
+        const Piece& p = ctx_.PieceAt(piece);
         if (p.kind == kKindBomb) {
             continue;
         }
@@ -195,7 +195,7 @@ void Autoplay::ActEmptyHand(std::vector<platform::Event>& out) {
                      : (throwSlot >= 0 && !s.dropSection.closed && FilledSlots() >= kThrowQueue) ? throwSlot
                                                                                                    : -1;
     if (slot >= 0) {
-        const SlotPosition pos = SteckSlotPosition(slot);
+        const SlotPosition pos = QueueSlotPosition(slot);
         Click(out, pos.x + 23, pos.y + 25, platform::MouseButton::Left);
     } else if (FilledSlots() >= kCrowdedQueue && s.dropSection.closed) {
         TakeBlockingPiece(out);
@@ -203,11 +203,11 @@ void Autoplay::ActEmptyHand(std::vector<platform::Event>& out) {
 }
 
 bool Autoplay::UseBomb(std::vector<platform::Event>& out) {
-    const GameSession& s = ctx_.s;
-    for (int slot = 0; slot < static_cast<int>(s.steck.size()); ++slot) {
-        const int piece = s.steck[static_cast<std::size_t>(slot)];
-        if (piece >= 0 && ctx_.Piece(piece).kind == kKindBomb) {
-            const SlotPosition pos = SteckSlotPosition(slot);
+    const GameSession& s = ctx_.session;
+    for (int slot = 0; slot < static_cast<int>(s.queue.size()); ++slot) {
+        const int piece = s.queue[static_cast<std::size_t>(slot)];
+        if (piece >= 0 && ctx_.PieceAt(piece).kind == kKindBomb) {
+            const SlotPosition pos = QueueSlotPosition(slot);
             Click(out, pos.x + 23, pos.y + 25, platform::MouseButton::Left);
             return true;
         }
@@ -217,7 +217,7 @@ bool Autoplay::UseBomb(std::vector<platform::Event>& out) {
 
 // The last piece put next to an empty cell is the likeliest to block it.
 bool Autoplay::TakeBlockingPiece(std::vector<platform::Event>& out) {
-    for (int li = static_cast<int>(ctx_.s.layers.size()) - 1; li >= 0; --li) {
+    for (int li = static_cast<int>(ctx_.session.layers.size()) - 1; li >= 0; --li) {
         const Layer& layer = ctx_.LayerAt(li);
         if (!layer.active || layer.complete) {
             continue;

@@ -18,7 +18,7 @@ private:
 };
 
 PlacementProbe::PlacementProbe(GameContext& live)
-    : live_(live), copy_(live.s), host_(std::make_unique<QuietHost>(live.host)) {}
+    : live_(live), copy_(live.session), host_(std::make_unique<QuietHost>(live.host)) {}
 
 std::optional<PutTarget> PlacementProbe::TryAt(int piece, int type, int x, int y) {
     GameContext ctx{live_.geo, copy_, *host_, hooks_, live_.random};
@@ -26,7 +26,7 @@ std::optional<PutTarget> PlacementProbe::TryAt(int piece, int type, int x, int y
     copy_.mouseX = x;
     copy_.mouseY = y;
     copy_.lastConflictBorder = -1;
-    return CanPutFishka(ctx, piece);
+    return CanPutPiece(ctx, piece);
 }
 
 }  // namespace gw

@@ -20,7 +20,7 @@ void Slide(GameContext& ctx, const char* picture, const char* path) {
 
 }  // namespace
 
-void CreateGamePlayElemetsEffect(GameContext& ctx, bool in) {
+void StartPlayElementsEffect(GameContext& ctx, bool in) {
     if (in) {
         Slide(ctx, "Stack.png", "Set Linear; Set Timing 1; Path (970,399) (629,399); Ending Stop;");
         Slide(ctx, "DropSection.png", "Set Linear; Set Timing 1; Path (862,650) (737,550); Ending Stop;");
@@ -32,16 +32,16 @@ void CreateGamePlayElemetsEffect(GameContext& ctx, bool in) {
 }
 
 void CreateLayerSparkleFishEffect(GameContext& ctx, int li) {
-    if (li < 0 || li >= static_cast<int>(ctx.s.layers.size())) {
+    if (li < 0 || li >= static_cast<int>(ctx.session.layers.size())) {
         return;
     }
     const Layer& layer = ctx.LayerAt(li);
     std::set<int> done;
     for (const int piece : layer.occupiedPieces) {
-        if (piece < 0 || piece >= static_cast<int>(ctx.s.pieces.size()) || !done.insert(piece).second) {
+        if (piece < 0 || piece >= static_cast<int>(ctx.session.pieces.size()) || !done.insert(piece).second) {
             continue;
         }
-        const Fishka& p = ctx.Piece(piece);
+        const Piece& p = ctx.PieceAt(piece);
         EffectRequest e;
         e.name = "SparkleLayer";
         e.file = "efSparkle.xml";

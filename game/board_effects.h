@@ -6,7 +6,7 @@ namespace gw {
 
 // The queue backdrop and the drop section slide in when play starts and out when the level
 // ends; leaving also stops the drop section's accelerated glow.
-void CreateGamePlayElemetsEffect(GameContext& ctx, bool in);
+void StartPlayElementsEffect(GameContext& ctx, bool in);
 
 // Every piece of the layer sparkles once as the layer completes.
 void CreateLayerSparkleFishEffect(GameContext& ctx, int layer);

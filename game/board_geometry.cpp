@@ -64,24 +64,24 @@ int BoardGeometry::SimpleTypeByName(const std::string& name) const {
     return -1;
 }
 
-int BoardGeometry::FishkaTypeByName(const std::string& name) const {
-    for (std::size_t i = 0; i < fishkaTypes.size(); ++i) {
-        if (fishkaTypes[i].name == name) {
+int BoardGeometry::PieceTypeByName(const std::string& name) const {
+    for (std::size_t i = 0; i < pieceTypes.size(); ++i) {
+        if (pieceTypes[i].name == name) {
             return static_cast<int>(i);
         }
     }
     return -1;
 }
 
-void BoardGeometry::RebuildFishkaTypesFromSimple() {
-    fishkaTypes.clear();
+void BoardGeometry::RebuildPieceTypesFromSimple() {
+    pieceTypes.clear();
     for (std::size_t i = 0; i < simpleTypes.size(); ++i) {
-        FishkaType t;
+        PieceType t;
         t.name = simpleTypes[i].name;
         t.nextRotateName = simpleTypes[i].nextRotateName;
         t.image = simpleTypes[i].name;
-        t.cells.push_back(FishkaCell{static_cast<int>(i), 0, {}});
-        fishkaTypes.push_back(std::move(t));
+        t.cells.push_back(PieceCell{static_cast<int>(i), 0, {}});
+        pieceTypes.push_back(std::move(t));
     }
 }
 
@@ -154,12 +154,12 @@ std::vector<Connect> ReadConnects(std::span<const uint8_t> bytes, const std::str
     return result;
 }
 
-std::vector<SimpleFishkaType> ReadSimpleTypes(std::span<const uint8_t> bytes,
+std::vector<SimplePieceType> ReadSimpleTypes(std::span<const uint8_t> bytes,
                                               const std::string& fileName) {
-    std::vector<SimpleFishkaType> result;
+    std::vector<SimplePieceType> result;
     for (std::size_t i = 0; i < RecordCount(bytes, kSimpleTypeRecord); ++i) {
         const auto r = Record(bytes, i, kSimpleTypeRecord);
-        result.push_back(SimpleFishkaType{ReadShortString(r.subspan(0, 33), fileName),
+        result.push_back(SimplePieceType{ReadShortString(r.subspan(0, 33), fileName),
                                           ReadShortString(r.subspan(33, 33), fileName)});
     }
     return result;

@@ -16,12 +16,12 @@ struct BoardGeometry {
     std::vector<BoardPoint> points;
     std::vector<Frag> frags;
     std::vector<Connect> connects;
-    std::vector<SimpleFishkaType> simpleTypes;
-    std::vector<FishkaType> fishkaTypes;  // the simple types first, then the complex ones
-    std::vector<FishkaCombination> combinations;
+    std::vector<SimplePieceType> simpleTypes;
+    std::vector<PieceType> pieceTypes;  // the simple types first, then the complex ones
+    std::vector<PieceCombination> combinations;
 
     int FragCount() const { return static_cast<int>(frags.size()); }
-    int TypeCount() const { return static_cast<int>(fishkaTypes.size()); }
+    int TypeCount() const { return static_cast<int>(pieceTypes.size()); }
     bool IsFrag(int frag) const { return frag >= 0 && frag < FragCount(); }
 
     // The frag's reference point: x of its left-slot vertex, y of its top-slot vertex.
@@ -32,10 +32,10 @@ struct BoardGeometry {
 
     // Number of the simple type with exactly this name, or -1.
     int SimpleTypeByName(const std::string& name) const;
-    int FishkaTypeByName(const std::string& name) const;
+    int PieceTypeByName(const std::string& name) const;
 
     // One cell per simple type, in file order, so a simple type keeps its number in both lists.
-    void RebuildFishkaTypesFromSimple();
+    void RebuildPieceTypesFromSimple();
 };
 
 // Readers of the binary geometry records. `fileName` only names the file in error messages.
@@ -46,7 +46,7 @@ std::vector<Frag> ReadFrags(std::span<const uint8_t> bytes, const std::string& f
                             const std::vector<FragType>& types, std::size_t pointCount);
 std::vector<Connect> ReadConnects(std::span<const uint8_t> bytes, const std::string& fileName,
                                   std::size_t fragCount);
-std::vector<SimpleFishkaType> ReadSimpleTypes(std::span<const uint8_t> bytes,
+std::vector<SimplePieceType> ReadSimpleTypes(std::span<const uint8_t> bytes,
                                               const std::string& fileName);
 
 // The record sizes, also used by tests and tools that write these files.

@@ -38,24 +38,24 @@ struct Connect {
 };
 
 // A one-cell type; its name is its connection signature ("0" opens nowhere).
-struct SimpleFishkaType {
+struct SimplePieceType {
     std::string name;
     std::string nextRotateName;
 };
 
-struct FishkaCell {
+struct PieceCell {
     int simpleType = 0;
     int frag = 0;  // stored as read, no rule uses it
     std::vector<int> connectedBorders;
 };
 
-struct FishkaType {
+struct PieceType {
     std::string name;
     std::string nextRotateName;
     int width = 1;
     int height = 1;
     std::string image;  // base name of the three colour pictures
-    std::vector<FishkaCell> cells;
+    std::vector<PieceCell> cells;
 
     int CellCount() const { return static_cast<int>(cells.size()); }
 };
@@ -66,15 +66,15 @@ struct FishInStamp {
     int type = 0;
 };
 
-using FishkaStamp = std::vector<FishInStamp>;
-using FishkaCombination = std::vector<FishkaStamp>;
+using PieceStamp = std::vector<FishInStamp>;
+using PieceCombination = std::vector<PieceStamp>;
 
-enum FishkaState : int { kStateBoard = 1, kStateQueue = 2, kStateHand = 3 };
-enum FishkaKind : int { kKindOrdinary = 0, kKindBomb = 1, kKindStar = 2 };
-enum FishkaColour : int { kColourNormal = 0, kColourYellow = 1, kColourGreen = 2 };
+enum PieceState : int { kStateBoard = 1, kStateQueue = 2, kStateHand = 3 };
+enum PieceKind : int { kKindOrdinary = 0, kKindBomb = 1, kKindStar = 2 };
+enum PieceColour : int { kColourNormal = 0, kColourYellow = 1, kColourGreen = 2 };
 
 // A piece that exists in the level: on the board, in the queue or in the hand.
-struct Fishka {
+struct Piece {
     int type = 0;
     int x = 0;
     int y = 0;

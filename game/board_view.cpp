@@ -22,14 +22,14 @@ constexpr int kBigPieceRaise = 23;
 
 }  // namespace
 
-BoardView::BoardView(GameContext& ctx, TSurfEngine& surf, TRedrawList& redraw)
+BoardView::BoardView(GameContext& ctx, SurfaceEngine& surf, RedrawList& redraw)
     : ctx_(ctx), surf_(surf), redraw_(redraw) {}
 
-void BoardView::MeasureOreols() {
+void BoardView::MeasureHalos() {
     const SurfaceSize cubic = surf_.GetSurfaceSize("CubicOreol.png");
     const SurfaceSize shadow = surf_.GetSurfaceSize("ShadowOreol.png");
-    cubicOreol_ = {cubic.width / 2, cubic.height / 2};
-    shadowOreol_ = {shadow.width / 2, shadow.height / 2};
+    cubicHalo_ = {cubic.width / 2, cubic.height / 2};
+    shadowHalo_ = {shadow.width / 2, shadow.height / 2};
 }
 
 void BoardView::DrawPicture(const std::string& picture, const std::string& dest, int x, int y) {
@@ -45,17 +45,17 @@ void BoardView::DrawCentred(const std::string& picture, const std::string& dest,
 }
 
 BoardView::Point BoardView::BoardPiecePosition(int frag, int altitude) const {
-    return {ctx_.geo.RefX(frag), ctx_.geo.RefY(frag) - kAltitudeStep * altitude - ctx_.s.params.fishkaShiftYUp};
+    return {ctx_.geo.RefX(frag), ctx_.geo.RefY(frag) - kAltitudeStep * altitude - ctx_.session.params.pieceShiftYUp};
 }
 
 std::string BoardView::BoardPiecePicture(int piece) const {
-    const Fishka& p = ctx_.s.pieces[static_cast<std::size_t>(piece)];
+    const Piece& p = ctx_.session.pieces[static_cast<std::size_t>(piece)];
     const std::string& image = ctx_.TypeOf(p).image;
     return p.colour == kColourNormal ? image + ".png" : image + "_" + std::to_string(p.colour) + ".png";
 }
 
 void BoardView::DrawSection(const std::string& dest) {
-    const int offset = ctx_.s.viewOffset;
+    const int offset = ctx_.session.viewOffset;
     if (surf_.FindSurface(kSceneBack) != nullptr) {
         surf_.DrawSurface(kSceneBack, dest, 5, 5, Rect{offset, 0, offset + 790, 590});
     }
@@ -69,7 +69,7 @@ void BoardView::DrawBoardFrame(const std::string& dest) {
 }
 
 void BoardView::DrawGameStateBackground() {
-    const int state = ctx_.s.gameState;
+    const int state = ctx_.session.gameState;
     // The board is built while the intro still runs, so it stands ready when play starts.
     const bool play = state == kPlaying || state == kPaused || state == kSceneFinish || state == kLevelIntro ||
                       state == kElementsEnter;
@@ -80,7 +80,7 @@ void BoardView::DrawGameStateBackground() {
         if (state == kLayerFall) {
             DrawPicture("DropSection.png", kBackground, 675, 500);
             DrawPicture("GProgress.png", kBackground, 789, 254);
-        } else if (state != kSceneFinish && !ctx_.s.levelFinished) {
+        } else if (state != kSceneFinish && !ctx_.session.levelFinished) {
             DrawPicture("DropSection.png", kBackground, 675, 500);
         }
     }
@@ -88,7 +88,7 @@ void BoardView::DrawGameStateBackground() {
 }
 
 void BoardView::DrawFrags(const std::string& dest) {
-    const GameSession& s = ctx_.s;
+    const GameSession& s = ctx_.session;
     for (int li = 0; li < static_cast<int>(s.layers.size()); ++li) {
         const Layer& layer = s.layers[static_cast<std::size_t>(li)];
         const bool fresh = li == s.activatedLayer;
@@ -113,7 +113,7 @@ void BoardView::DrawFrags(const std::string& dest) {
 
 void BoardView::DrawPlates(const Layer& layer, const std::string& dest) {
     for (const int frag : layer.frags) {
-        DrawCentred("CubicOreol.png", dest, frag, layer.altitude, cubicOreol_);
+        DrawCentred("CubicOreol.png", dest, frag, layer.altitude, cubicHalo_);
     }
     for (std::size_t i = 0; i < layer.frags.size(); ++i) {
         const int variant = i < layer.variant.size() ? layer.variant[i] : 0;
@@ -125,7 +125,7 @@ void BoardView::DrawPlates(const Layer& layer, const std::string& dest) {
 
 void BoardView::DrawShadows(const Layer& layer, const std::string& dest) {
     for (const int frag : layer.frags) {
-        DrawCentred("ShadowOreol.png", dest, frag, layer.altitude, shadowOreol_);
+        DrawCentred("ShadowOreol.png", dest, frag, layer.altitude, shadowHalo_);
     }
 }
 
@@ -136,11 +136,11 @@ void BoardView::DrawLayerPieces(const Layer& layer, const std::string& dest) {
     for (std::size_t i = 0; i < layer.occupied.size(); ++i) {
         const int frag = layer.occupied[i];
         const int piece = layer.occupiedPieces[i];
-        if (piece < 0 || piece >= static_cast<int>(ctx_.s.pieces.size())) {
+        if (piece < 0 || piece >= static_cast<int>(ctx_.session.pieces.size())) {
             continue;
         }
         Point at = BoardPiecePosition(frag, layer.altitude);
-        if (ctx_.TypeOf(ctx_.s.pieces[static_cast<std::size_t>(piece)]).CellCount() != 1) {
+        if (ctx_.TypeOf(ctx_.session.pieces[static_cast<std::size_t>(piece)]).CellCount() != 1) {
             const auto it = std::find(layer.frags.begin(), layer.frags.end(), frag);
             const bool first = it != layer.frags.end() && it + 1 != layer.frags.end() && *(it + 1) == frag + 1;
             const int next = first ? layer.OccupiedIndex(frag + 1) : -1;
@@ -155,7 +155,7 @@ void BoardView::DrawLayerPieces(const Layer& layer, const std::string& dest) {
 }
 
 void BoardView::DrawLayerLights(int li, const std::string& dest) {
-    const Layer& layer = ctx_.s.layers[static_cast<std::size_t>(li)];
+    const Layer& layer = ctx_.session.layers[static_cast<std::size_t>(li)];
     for (const LayerLight& light : layer.lights) {
         DrawPicture("HelpShadowLine" + std::to_string(light.border) + ".png", dest, ctx_.geo.RefX(light.frag),
                     ctx_.geo.RefY(light.frag) - kAltitudeStep * layer.altitude);
@@ -163,7 +163,7 @@ void BoardView::DrawLayerLights(int li, const std::string& dest) {
 }
 
 void BoardView::DrawPicMap(int li, const std::string& dest) {
-    const GameSession& s = ctx_.s;
+    const GameSession& s = ctx_.session;
     if (s.gameState == kSceneFinish || li < 0 || li >= static_cast<int>(s.layers.size())) {
         return;
     }
@@ -184,10 +184,10 @@ void BoardView::DrawPicMap(int li, const std::string& dest) {
 }
 
 void BoardView::DrawOnlyLayerFrags(int li, const std::string& dest) {
-    if (li < 0 || li >= static_cast<int>(ctx_.s.layers.size())) {
+    if (li < 0 || li >= static_cast<int>(ctx_.session.layers.size())) {
         return;
     }
-    const Layer& layer = ctx_.s.layers[static_cast<std::size_t>(li)];
+    const Layer& layer = ctx_.session.layers[static_cast<std::size_t>(li)];
     if (layer.altitude == 0) {
         DrawShadows(layer, dest);
     }
@@ -195,7 +195,7 @@ void BoardView::DrawOnlyLayerFrags(int li, const std::string& dest) {
 }
 
 void BoardView::DrawRevealStep(int last) {
-    for (int li = 0; li <= last && li < static_cast<int>(ctx_.s.layers.size()); ++li) {
+    for (int li = 0; li <= last && li < static_cast<int>(ctx_.session.layers.size()); ++li) {
         DrawPicMap(li, kBackground);
     }
 }

@@ -6,12 +6,12 @@
 
 #include "game/game_context.h"
 #include "gfx/redraw_list.h"
-#include "gfx/surf_engine.h"
+#include "gfx/surface_engine.h"
 
 namespace gw {
 
-class TFileFolder;
-class TKelXMLTag;
+class FileFolder;
+class XmlTag;
 
 // Draws the game screen from the gameplay state: the scene background, the layers with their
 // plates, pieces, light marks and picture maps, the queue, the drop section, the progress bar
@@ -25,13 +25,13 @@ public:
     static constexpr const char* kBackground = "Background";
     static constexpr const char* kSceneBack = "SceneBack";
 
-    BoardView(GameContext& ctx, TSurfEngine& surf, TRedrawList& redraw);
+    BoardView(GameContext& ctx, SurfaceEngine& surf, RedrawList& redraw);
 
-    // Measures the oreol pictures; call once their pictures are loaded.
-    void MeasureOreols();
+    // Measures the halo pictures; call once their pictures are loaded.
+    void MeasureHalos();
     // Rebuilds "SceneBack": the level's background with the picture maps of the scene's earlier
     // levels. `folder` gives the earlier level files; none draws the background alone.
-    void MakeSceneBack(TFileFolder* folder);
+    void MakeSceneBack(FileFolder* folder);
     // Rebuilds "Background" for the current state and marks the whole screen dirty.
     void DrawGameStateBackground();
     // Draws the picture maps of layers 0 .. last onto "Background" (the level-complete reveal).
@@ -42,7 +42,7 @@ public:
     void DrawOnlyLayerFrags(int layer, const std::string& dest);
     void DrawPicMap(int layer, const std::string& dest);
     void DrawLayerLights(int layer, const std::string& dest);
-    void DrawSteck(int64_t now, const std::string& dest);
+    void DrawQueue(int64_t now, const std::string& dest);
     void DrawProgressBar(int64_t now, const std::string& dest);
 
     // The frame of the current gameplay state up to the interface windows, then the part drawn
@@ -73,17 +73,17 @@ private:
     void DrawShadows(const Layer& layer, const std::string& dest);
     void DrawSection(const std::string& dest);
     void DrawBoardFrame(const std::string& dest);
-    void DrawSteckSlot(int slot, int64_t now, const std::string& dest);
-    void DrawEarlierLevel(TFileFolder& folder, const std::string& fileName);
-    void DrawEarlierLayer(const TKelXMLTag& layer, const std::vector<PictureMapEntry>& map, Point shift);
+    void DrawQueueSlot(int slot, int64_t now, const std::string& dest);
+    void DrawEarlierLevel(FileFolder& folder, const std::string& fileName);
+    void DrawEarlierLayer(const XmlTag& layer, const std::vector<PictureMapEntry>& map, Point shift);
     std::string BoardPiecePicture(int piece) const;
 
     GameContext& ctx_;
-    TSurfEngine& surf_;
-    TRedrawList& redraw_;
-    PicSize cubicOreol_;
-    PicSize shadowOreol_;
-    std::vector<int> lastSteck_;  // the queue as last drawn, to notice changes
+    SurfaceEngine& surf_;
+    RedrawList& redraw_;
+    PicSize cubicHalo_;
+    PicSize shadowHalo_;
+    std::vector<int> lastQueue_;  // the queue as last drawn, to notice changes
     int lastHand_ = -1;
     int lastLanded_ = 0;
 };

@@ -12,22 +12,22 @@ namespace gw {
 namespace {
 
 // The queue's part of the screen: the strip under the slots, the drop section and the bar.
-constexpr Rect kSteckArea{459, 191, 800, 600};
+constexpr Rect kQueueArea{459, 191, 800, 600};
 constexpr Rect kProgressArea{789, 254, 799, 291};
 
 }  // namespace
 
-void BoardView::DrawSteckSlot(int slot, int64_t now, const std::string& dest) {
-    const GameSession& s = ctx_.s;
-    const int piece = s.steck[static_cast<std::size_t>(slot)];
+void BoardView::DrawQueueSlot(int slot, int64_t now, const std::string& dest) {
+    const GameSession& s = ctx_.session;
+    const int piece = s.queue[static_cast<std::size_t>(slot)];
     if (piece < 0 || piece >= static_cast<int>(s.pieces.size())) {
         return;
     }
-    const Fishka& p = s.pieces[static_cast<std::size_t>(piece)];
+    const Piece& p = s.pieces[static_cast<std::size_t>(piece)];
     if (now <= p.contactTime) {
         return;
     }
-    const SlotPosition pos = SteckSlotPosition(slot);
+    const SlotPosition pos = QueueSlotPosition(slot);
     if (ctx_.TypeOf(p).CellCount() == 1) {
         // A bomb's fuse sparkles as a particle effect once effects are on screen; until then its
         // picture stands in the slot so the player can see and use it.
@@ -37,15 +37,15 @@ void BoardView::DrawSteckSlot(int slot, int64_t now, const std::string& dest) {
     DrawPicture(PiecePicture(ctx_, piece), dest, pos.x - kBigPieceShiftX, pos.y + 4);
 }
 
-void BoardView::DrawSteck(int64_t now, const std::string& dest) {
-    const GameSession& s = ctx_.s;
-    for (int slot = static_cast<int>(s.steck.size()) - 1; slot >= 0; --slot) {
-        const int piece = s.steck[static_cast<std::size_t>(slot)];
-        DrawSteckSlot(slot, now, dest);
+void BoardView::DrawQueue(int64_t now, const std::string& dest) {
+    const GameSession& s = ctx_.session;
+    for (int slot = static_cast<int>(s.queue.size()) - 1; slot >= 0; --slot) {
+        const int piece = s.queue[static_cast<std::size_t>(slot)];
+        DrawQueueSlot(slot, now, dest);
         // A multi-cell piece fills four slots and is met first at its last one.
         if (piece >= 0 && piece < static_cast<int>(s.pieces.size()) &&
             ctx_.TypeOf(s.pieces[static_cast<std::size_t>(piece)]).CellCount() != 1) {
-            while (slot > 0 && s.steck[static_cast<std::size_t>(slot - 1)] == piece) {
+            while (slot > 0 && s.queue[static_cast<std::size_t>(slot - 1)] == piece) {
                 --slot;
             }
         }
@@ -53,8 +53,8 @@ void BoardView::DrawSteck(int64_t now, const std::string& dest) {
 }
 
 void BoardView::DrawProgressBar(int64_t now, const std::string& dest) {
-    GameSession& s = ctx_.s;
-    const int n = ProgressSegments(s.settings.newFishkaPeriod, s.timers.nextNewPiece - now);
+    GameSession& s = ctx_.session;
+    const int n = ProgressSegments(s.settings.newPiecePeriod, s.timers.nextNewPiece - now);
     const std::string segment = UpdateAlarmSwitch(s) ? "GProgressRed.png" : "GProgressGreen.png";
     for (int k = 1; k <= n; ++k) {
         DrawPicture(segment, dest, 789, 290 - 6 * k);
@@ -63,7 +63,7 @@ void BoardView::DrawProgressBar(int64_t now, const std::string& dest) {
 }
 
 void BoardView::DrawFrameUnderWindows(int64_t now) {
-    const int state = ctx_.s.gameState;
+    const int state = ctx_.session.gameState;
     if (state == kLevelIntro) {
         DrawSection(kFrame);
         DrawBoardFrame(kFrame);
@@ -73,9 +73,9 @@ void BoardView::DrawFrameUnderWindows(int64_t now) {
     if (state == kLayerFall) {
         DrawProgressBar(now, kFrame);
         DrawPicture("Stack.png", kFrame, 459, 191);
-        DrawSteck(now, kFrame);
-        DrawOnlyLayerFrags(ctx_.s.fallingLayer, kFrame);
-        DrawPicMap(ctx_.s.fallingLayer, kFrame);
+        DrawQueue(now, kFrame);
+        DrawOnlyLayerFrags(ctx_.session.fallingLayer, kFrame);
+        DrawPicMap(ctx_.session.fallingLayer, kFrame);
         return;
     }
     const bool elements = state == kPlaying || state == kPaused || state == kElementsEnter;
@@ -83,21 +83,21 @@ void BoardView::DrawFrameUnderWindows(int64_t now) {
         DrawPicture("Stack.png", kFrame, 459, 191);
         DrawPicture("GProgress.png", kFrame, 789, 254);
         DrawProgressBar(now, kFrame);
-        DrawSteck(now, kFrame);
+        DrawQueue(now, kFrame);
     }
 }
 
 void BoardView::DrawFrameOverWindows() {
-    const int hand = ctx_.s.hand;
-    if (hand < 0 || hand >= static_cast<int>(ctx_.s.pieces.size())) {
+    const int hand = ctx_.session.hand;
+    if (hand < 0 || hand >= static_cast<int>(ctx_.session.pieces.size())) {
         return;
     }
-    const Fishka& p = ctx_.s.pieces[static_cast<std::size_t>(hand)];
+    const Piece& p = ctx_.session.pieces[static_cast<std::size_t>(hand)];
     DrawPicture(PiecePicture(ctx_, hand), kFrame, p.x, p.y);
 }
 
 void BoardView::MarkMovingAreas(const Rect& cursor, int prevMouseX, int prevMouseY, int64_t now) {
-    const GameSession& s = ctx_.s;
+    const GameSession& s = ctx_.session;
     std::optional<PicSize> held;
     if (s.hand >= 0 && s.hand < static_cast<int>(s.pieces.size())) {
         const SurfaceSize size = surf_.GetSurfaceSize(PiecePicture(ctx_, s.hand));
@@ -105,16 +105,16 @@ void BoardView::MarkMovingAreas(const Rect& cursor, int prevMouseX, int prevMous
     }
     redraw_.AddRedrawRect(CursorHandArea(cursor, s.mouseX, s.mouseY, prevMouseX, prevMouseY, held));
     int landed = 0;
-    for (const int piece : s.steck) {
+    for (const int piece : s.queue) {
         landed += piece >= 0 && piece < static_cast<int>(s.pieces.size()) &&
                   now > s.pieces[static_cast<std::size_t>(piece)].contactTime;
     }
-    if (s.steck != lastSteck_ || s.hand != lastHand_ || landed != lastLanded_) {
+    if (s.queue != lastQueue_ || s.hand != lastHand_ || landed != lastLanded_) {
         // assign() keeps the storage once the queue has reached its longest.
-        lastSteck_.assign(s.steck.begin(), s.steck.end());
+        lastQueue_.assign(s.queue.begin(), s.queue.end());
         lastHand_ = s.hand;
         lastLanded_ = landed;
-        redraw_.AddRedrawRect(kSteckArea);
+        redraw_.AddRedrawRect(kQueueArea);
     }
 }
 

@@ -5,8 +5,8 @@
 namespace gw {
 
 void BoardViewHooks::RecomputeLights(int layer) {
-    if (layer >= 0 && layer < static_cast<int>(ctx_.s.layers.size())) {
-        RemaleLayerLights(ctx_.geo, ctx_.LayerAt(layer));
+    if (layer >= 0 && layer < static_cast<int>(ctx_.session.layers.size())) {
+        RecomputeLayerLights(ctx_.geo, ctx_.LayerAt(layer));
     }
 }
 

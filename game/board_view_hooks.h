@@ -8,14 +8,14 @@
 
 namespace gw {
 
-class TFileFolder;
+class FileFolder;
 
 // The rules' calls into the board view. The cat, the tutorial and the demo keep their
 // do-nothing defaults until their modules override them.
 class BoardViewHooks : public GameHooks {
 public:
     // `folder` gives the archive the scene background reads earlier levels from (may give none).
-    BoardViewHooks(GameContext& ctx, BoardView& view, std::function<TFileFolder*()> folder)
+    BoardViewHooks(GameContext& ctx, BoardView& view, std::function<FileFolder*()> folder)
         : ctx_(ctx), view_(view), folder_(std::move(folder)) {}
 
     void RedrawBoardBackground() override { view_.DrawGameStateBackground(); }
@@ -23,14 +23,14 @@ public:
     void RecomputeLights(int layer) override;
     void BuildSceneBackground() override { view_.MakeSceneBack(folder_ ? folder_() : nullptr); }
     void DrawRevealStep(int revealCounter) override { view_.DrawRevealStep(revealCounter); }
-    void SlideElementsIn() override { CreateGamePlayElemetsEffect(ctx_, true); }
-    void SlideElementsOut() override { CreateGamePlayElemetsEffect(ctx_, false); }
+    void SlideElementsIn() override { StartPlayElementsEffect(ctx_, true); }
+    void SlideElementsOut() override { StartPlayElementsEffect(ctx_, false); }
     void StartLayerSparkle(int layer) override { CreateLayerSparkleFishEffect(ctx_, layer); }
 
 private:
     GameContext& ctx_;
     BoardView& view_;
-    std::function<TFileFolder*()> folder_;
+    std::function<FileFolder*()> folder_;
 };
 
 }  // namespace gw

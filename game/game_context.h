@@ -12,16 +12,16 @@ namespace gw {
 // neighbours reached by name, and the one random source.
 struct GameContext {
     const BoardGeometry& geo;
-    GameSession& s;
+    GameSession& session;
     GameHost& host;
     GameHooks& hooks;
     RandomSource& random;
 
-    Layer& LayerAt(int i) { return s.layers[static_cast<std::size_t>(i)]; }
-    Fishka& Piece(int i) { return s.pieces[static_cast<std::size_t>(i)]; }
-    const FishkaType& TypeOf(const Fishka& f) const { return geo.fishkaTypes[static_cast<std::size_t>(f.type)]; }
-    const SimpleFishkaType& Simple(int i) const { return geo.simpleTypes[static_cast<std::size_t>(i)]; }
-    void ShowScore() { host.SetProperty("WGame_LScoreCount", "Caption", std::to_string(s.totalScore)); }
+    Layer& LayerAt(int i) { return session.layers[static_cast<std::size_t>(i)]; }
+    Piece& PieceAt(int i) { return session.pieces[static_cast<std::size_t>(i)]; }
+    const PieceType& TypeOf(const Piece& f) const { return geo.pieceTypes[static_cast<std::size_t>(f.type)]; }
+    const SimplePieceType& Simple(int i) const { return geo.simpleTypes[static_cast<std::size_t>(i)]; }
+    void ShowScore() { host.SetProperty("WGame_LScoreCount", "Caption", std::to_string(session.totalScore)); }
 };
 
 }  // namespace gw

@@ -35,12 +35,12 @@ public:
     virtual void DoNextTutorialStep() {}
     virtual void HideTutorialHints() {}
     // May refuse to let the player take this queue piece while a hint points at another.
-    virtual bool AllowTakeFromSteck(int /*piece*/) { return true; }
+    virtual bool AllowTakeFromQueue(int /*piece*/) { return true; }
     virtual void MakeGameHint(int64_t /*now*/) {}
 
     // Demo.
     virtual bool IsDemoPlaying() { return false; }
-    virtual void RecordNewFishka(int /*piece*/) {}
+    virtual void RecordNewPiece(int /*piece*/) {}
 
     // The level load ends by closing and reopening the game's archive.
     virtual void ReopenArchive() {}

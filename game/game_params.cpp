@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "assets/file_folder.h"
-#include "core/kel_parser.h"
+#include "core/xml_parser.h"
 #include "core/scramble_stream.h"
 #include "core/xml_text.h"
 #include "game/xml_values.h"
@@ -13,8 +13,8 @@ namespace gw {
 
 namespace {
 
-std::string ChildText(const TKelXMLTag& root, const char* name) {
-    const TKelXMLTag* tag = root.TagByName(name);
+std::string ChildText(const XmlTag& root, const char* name) {
+    const XmlTag* tag = root.TagByName(name);
     return tag != nullptr ? tag->Text : std::string();
 }
 
@@ -25,14 +25,14 @@ GameParams ReadGameParams(std::span<const uint8_t> bytes) {
     if (!IsPlainText(plain)) {
         plain = ScrambleStream(plain, kPlayersKey);
     }
-    TKelParser doc;
+    XmlParser doc;
     doc.LoadFromText(std::string_view(reinterpret_cast<const char*>(plain.data()), plain.size()));
     GameParams p;
-    const TKelXMLTag* root = doc.GetTag(0);
+    const XmlTag* root = doc.GetTag(0);
     if (root == nullptr || root->Name != "GamePlayParams") {
         return p;
     }
-    p.fishkaShiftYUp = IntOrZero(ChildText(*root, "FishkaShiftYUp"));
+    p.pieceShiftYUp = IntOrZero(ChildText(*root, "FishkaShiftYUp"));
     p.bonusBornProb = StrToFloatZero(ChildText(*root, "BonusBornProb"));
     p.checkBornBonusTime = IntOrZero(ChildText(*root, "CheckBornBonusTime"));
     p.bonusLifeTime = IntOrZero(ChildText(*root, "BonusLifeTime"));
@@ -49,22 +49,22 @@ GameParams LoadGameParams(const std::string& path) {
 }
 
 std::vector<MapPathPoint> ReadPathPoints(const std::string& text) {
-    TKelParser doc;
+    XmlParser doc;
     doc.LoadFromText(text);
     std::vector<MapPathPoint> points;
-    const TKelXMLTag* root = doc.GetTag(0);
+    const XmlTag* root = doc.GetTag(0);
     if (root == nullptr || root->Name != "PathPoints") {
         return points;
     }
     for (int i = 0; i < root->TagCount(); ++i) {
-        const TKelXMLTag& tag = *root->GetTag(i);
+        const XmlTag& tag = *root->GetTag(i);
         points.push_back(MapPathPoint{StrictInt(Attr(tag, "x").value_or("")), StrictInt(Attr(tag, "y").value_or("")),
                                    Attr(tag, "Big").value_or("") == "true"});
     }
     return points;
 }
 
-std::vector<MapPathPoint> LoadPathPoints(TFileFolder& folder) {
+std::vector<MapPathPoint> LoadPathPoints(FileFolder& folder) {
     return ReadPathPoints(std::string(FindFileInFolder(folder, "PathPoints.xml").Text()));
 }
 

@@ -7,10 +7,10 @@
 
 namespace gw {
 
-class TFileFolder;
+class FileFolder;
 
 struct GameParams {
-    int fishkaShiftYUp = 0;      // pixels a piece on the board is drawn above its frag
+    int pieceShiftYUp = 0;      // pixels a piece on the board is drawn above its frag
     double bonusBornProb = 0;    // chance of a bonus at each bonus check
     int checkBornBonusTime = 0;  // ms between bonus checks
     int bonusLifeTime = 0;       // ms a bonus stays
@@ -28,7 +28,7 @@ GameParams LoadGameParams(const std::string& path);
 GameParams ReadGameParams(std::span<const uint8_t> bytes);
 
 // The scene map path of "PathPoints.xml" from the archive.
-std::vector<MapPathPoint> LoadPathPoints(TFileFolder& folder);
+std::vector<MapPathPoint> LoadPathPoints(FileFolder& folder);
 std::vector<MapPathPoint> ReadPathPoints(const std::string& text);
 
 }  // namespace gw

@@ -48,10 +48,10 @@ struct ClickRect {
     bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
 };
 
-// What a level file sets. NewFishkaPeriod and the music stay from the previous level when a
+// What a level file sets. NewPiecePeriod and the music stay from the previous level when a
 // level does not name them.
 struct LevelSettings {
-    int newFishkaPeriod = 0;
+    int newPiecePeriod = 0;
     int dropSectionRegeneration = 3000;
     std::string backPicture;
     int backOffset = 0;
@@ -60,11 +60,11 @@ struct LevelSettings {
     std::vector<PictureMapEntry> pictureMap;
     std::string music;
     // One weight per piece type, then the star and the bomb; ten times the file's value.
-    std::vector<int> fishkaWeights;
+    std::vector<int> pieceWeights;
     std::vector<int> colorWeights;  // Normal, Yellow, Green
     std::vector<int> bonusWeights;  // Flake, Sun, Water, Boom
-    double fishkaWithBonus = 0;
-    double questFishkaProb = 0;
+    double pieceWithBonus = 0;
+    double questPieceProb = 0;
     std::vector<LevelEffectEntry> effects;
     std::vector<std::string> pictures;  // every picture the level needs
 };
@@ -105,9 +105,9 @@ struct GameSession {
 
     GameParams params;
     LevelSettings settings;
-    std::vector<Fishka> pieces;
+    std::vector<Piece> pieces;
     std::vector<Layer> layers;
-    std::vector<int> steck;  // piece number or -1 per slot
+    std::vector<int> queue;  // piece number or -1 per slot
     int hand = -1;
     int mouseX = 0;
     int mouseY = 0;

@@ -12,39 +12,39 @@ void GameOver(GameContext& ctx) {
     ctx.host.ShowModal("WGameOver");
     ctx.host.StopAllSound();
     ctx.host.PlaySound("GameOver.ogg");
-    ctx.s.gameState = kPaused;
+    ctx.session.gameState = kPaused;
     ctx.hooks.RedrawBoardBackground();
     ctx.hooks.MarkScreenDirty();
 }
 
 // Returns false when the tick must end here.
 bool NewPieceIfDue(GameContext& ctx, int64_t now) {
-    GameSession& s = ctx.s;
-    const bool due = now >= s.timers.nextNewPiece || IsSteckShort(s);
+    GameSession& s = ctx.session;
+    const bool due = now >= s.timers.nextNewPiece || IsQueueShort(s);
     if (!due || s.levelFinished || ctx.hooks.IsDemoPlaying() || s.timers.generationBlockedUntil > now) {
         return true;
     }
-    if (!NewFishkaInSteck(ctx, -1, -1, kKindOrdinary, now)) {
+    if (!NewPieceInQueue(ctx, -1, -1, kKindOrdinary, now)) {
         if (s.sceneNumber == 1 && !s.firstFullQueueWarned) {
             // The first full queue of a run in the first scene teaches instead of ending the game.
             s.firstFullQueueWarned = true;
             ctx.host.ShowWarning("WGame_HWarning4", 700, 300);
-            BombFishkaInSteck(ctx, 12, now);
+            BombPieceInQueue(ctx, 12, now);
             ctx.host.PlaySound("Bomb.ogg");
         } else {
             GameOver(ctx);
         }
         return false;
     }
-    s.timers.nextNewPiece = now + s.settings.newFishkaPeriod;
-    if (TutorialLevel(s) && s.tutorialStep == 1 && static_cast<int>(s.steck.size()) - 1 > 5) {
+    s.timers.nextNewPiece = now + s.settings.newPiecePeriod;
+    if (TutorialLevel(s) && s.tutorialStep == 1 && static_cast<int>(s.queue.size()) - 1 > 5) {
         ctx.hooks.DoNextTutorialStep();
     }
     return true;
 }
 
 void RedrawTimers(GameContext& ctx, int64_t now) {
-    GameTimers& t = ctx.s.timers;
+    GameTimers& t = ctx.session.timers;
     if (t.backgroundRedraw != -1 && now > t.backgroundRedraw) {
         ctx.hooks.RedrawBoardBackground();
         ctx.hooks.MarkScreenDirty();
@@ -57,7 +57,7 @@ void RedrawTimers(GameContext& ctx, int64_t now) {
 }
 
 void CatAndBonusTimers(GameContext& ctx, int64_t now) {
-    GameSession& s = ctx.s;
+    GameSession& s = ctx.session;
     if (now > s.timers.nextBonusCheck && ctx.hooks.IsCatIdle()) {
         if (!TutorialLevel(s)) {
             ctx.hooks.BornBonus(now);
@@ -73,14 +73,14 @@ void CatAndBonusTimers(GameContext& ctx, int64_t now) {
     }
 }
 
-void RecolourSteck(GameContext& ctx) {
-    const std::vector<int>& steck = ctx.s.steck;
-    for (std::size_t i = 0; i < steck.size(); ++i) {
-        const int piece = steck[i];
-        if (piece < 0 || (i > 0 && steck[i - 1] == piece)) {
+void RecolourQueue(GameContext& ctx) {
+    const std::vector<int>& queue = ctx.session.queue;
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        const int piece = queue[i];
+        if (piece < 0 || (i > 0 && queue[i - 1] == piece)) {
             continue;
         }
-        Fishka& p = ctx.Piece(piece);
+        Piece& p = ctx.PieceAt(piece);
         if (ctx.TypeOf(p).CellCount() != 1) {
             p.colour = 1 + ctx.random.Next(2);
         } else {
@@ -89,8 +89,8 @@ void RecolourSteck(GameContext& ctx) {
     }
 }
 
-void SteckTimers(GameContext& ctx, int64_t now) {
-    GameSession& s = ctx.s;
+void QueueTimers(GameContext& ctx, int64_t now) {
+    GameSession& s = ctx.session;
     if (now - s.timers.lastAction > 7000) {
         ctx.hooks.MakeGameHint(now);
     }
@@ -99,22 +99,22 @@ void SteckTimers(GameContext& ctx, int64_t now) {
         s.timers.nextAlarm = now + 1000;
     }
     if (s.timers.recolourTime != -1 && now > s.timers.recolourTime) {
-        RecolourSteck(ctx);
+        RecolourQueue(ctx);
         s.timers.recolourTime = -1;
     }
 }
 
 }  // namespace
 
-bool IsSteckShort(const GameSession& s) {
-    const int last = static_cast<int>(s.steck.size()) - 1;
+bool IsQueueShort(const GameSession& s) {
+    const int last = static_cast<int>(s.queue.size()) - 1;
     int emptyTail = 0;
     for (int parity = 0; parity < 2; ++parity) {
         int i = last;
         if (i >= 0 && i % 2 != parity) {
             --i;
         }
-        for (; i >= 0 && s.steck[static_cast<std::size_t>(i)] == -1; i -= 2) {
+        for (; i >= 0 && s.queue[static_cast<std::size_t>(i)] == -1; i -= 2) {
             ++emptyTail;
         }
     }
@@ -122,7 +122,7 @@ bool IsSteckShort(const GameSession& s) {
 }
 
 void TickGamePlayTimer(GameContext& ctx, int64_t now) {
-    GameSession& s = ctx.s;
+    GameSession& s = ctx.session;
     if (s.dropSection.closed && now > s.dropSection.reopenTime) {
         s.dropSection.closed = false;
         ctx.host.SetEffectMaxLifetime("efDropSection.xml", 800);
@@ -132,12 +132,12 @@ void TickGamePlayTimer(GameContext& ctx, int64_t now) {
     }
     RedrawTimers(ctx, now);
     CatAndBonusTimers(ctx, now);
-    SteckTimers(ctx, now);
+    QueueTimers(ctx, now);
 }
 
 void GenerateFishNow(GameContext& ctx, int64_t now) {
-    if (NewFishkaInSteck(ctx, -1, -1, kKindOrdinary, now)) {
-        ctx.s.timers.nextNewPiece = now + ctx.s.settings.newFishkaPeriod;
+    if (NewPieceInQueue(ctx, -1, -1, kKindOrdinary, now)) {
+        ctx.session.timers.nextNewPiece = now + ctx.session.settings.newPiecePeriod;
     }
 }
 

@@ -12,7 +12,7 @@ void TickGamePlayTimer(GameContext& ctx, int64_t now);
 
 // The queue is short when its last index is below its empty tail slots + 6; then a new piece
 // is due on every tick.
-bool IsSteckShort(const GameSession& s);
+bool IsQueueShort(const GameSession& s);
 
 // The "WGame_BGenerateFish" button: a piece at once, and the period starts again.
 void GenerateFishNow(GameContext& ctx, int64_t now);

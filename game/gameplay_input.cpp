@@ -22,7 +22,7 @@ bool GameplayInput::MouseDown(GameMouseButton button, int shift, int x, int y, i
         demo_.StopPlayback();
         return false;
     }
-    GameSession& s = ctx_.s;
+    GameSession& s = ctx_.session;
     if (s.gameState != kPlaying) {
         if (topWindow == "WTitle" && kTitleCat.Contains(x, y)) {
             ctx_.host.PlaySound("ClickTitleCat.ogg");
@@ -43,38 +43,38 @@ bool GameplayInput::MouseDown(GameMouseButton button, int shift, int x, int y, i
 }
 
 void GameplayInput::LeftClick(int x, int y, int64_t now) {
-    GameSession& s = ctx_.s;
+    GameSession& s = ctx_.session;
     if (s.hand >= 0) {
         LeftClickWithPiece(x, y, now);
         return;
     }
-    if (InSteckArea(x, y)) {
-        TakeFromSteck(ctx_, x, y, now);
+    if (InQueueArea(x, y)) {
+        TakeFromQueue(ctx_, x, y, now);
     } else if (ctx_.hooks.IsCatIdle() && s.InCatRect(x, y)) {
         ctx_.hooks.MakeCatMind();
     } else {
-        TakeFishkaFromLevel(ctx_, x, y, now);
+        TakePieceFromLevel(ctx_, x, y, now);
     }
 }
 
 void GameplayInput::LeftClickWithPiece(int x, int y, int64_t now) {
-    GameSession& s = ctx_.s;
+    GameSession& s = ctx_.session;
     if (!s.queueHold) {
         if (InDropSection(x, y)) {
-            PutfishkaInOtboynic(ctx_, now);
+            ThrowPieceToDropSection(ctx_, now);
             return;
         }
-        if (InSteckArea(x, y) && ReturnToSteck(ctx_, now)) {
+        if (InQueueArea(x, y) && ReturnToQueue(ctx_, now)) {
             return;
         }
     }
     if (s.hand < 0 || !kBoard.Contains(x, y)) {
         return;
     }
-    if (ctx_.Piece(s.hand).kind == kKindStar) {
-        PutStarFishka(ctx_, now);
+    if (ctx_.PieceAt(s.hand).kind == kKindStar) {
+        PutStarPiece(ctx_, now);
     } else {
-        PutFishka(ctx_, now);
+        PutPiece(ctx_, now);
     }
 }
 
@@ -82,7 +82,7 @@ void GameplayInput::RightClick(int shift) {
     if (cursorType_ != 1) {
         cursorType_ = 1;
     }
-    if (ctx_.s.hand >= 0) {
+    if (ctx_.session.hand >= 0) {
         ctx_.host.PlaySound("RotateFishka.ogg");
         TurnHeldPiece((shift & kShiftBit) != 0);
     }
@@ -90,7 +90,7 @@ void GameplayInput::RightClick(int shift) {
 }
 
 bool GameplayInput::MouseWheel(int delta) {
-    if (ctx_.s.gameState != kPlaying || ctx_.s.hand < 0) {
+    if (ctx_.session.gameState != kPlaying || ctx_.session.hand < 0) {
         return true;
     }
     ctx_.host.PlaySound("RotateFishka.ogg");
@@ -107,7 +107,7 @@ bool GameplayInput::MouseUp(GameMouseButton button) {
 }
 
 bool GameplayInput::MouseMove(int x, int y, int64_t now, const std::string& topWindow) {
-    GameSession& s = ctx_.s;
+    GameSession& s = ctx_.session;
     s.mouseX = x;
     s.mouseY = y;
     lastMoveTime_ = now;
@@ -124,26 +124,26 @@ bool GameplayInput::MouseMove(int x, int y, int64_t now, const std::string& topW
 }
 
 void GameplayInput::CentreHeldPiece() {
-    GameSession& s = ctx_.s;
+    GameSession& s = ctx_.session;
     if (s.hand < 0 || s.hand >= static_cast<int>(s.pieces.size())) {
         return;
     }
-    Fishka& p = ctx_.Piece(s.hand);
+    Piece& p = ctx_.PieceAt(s.hand);
     const PicSize size = ctx_.host.PictureSizeOf(ctx_.TypeOf(p).image + ".png").value_or(PicSize{});
     p.x = s.mouseX - size.w / 2;
     p.y = s.mouseY - size.h / 2;
 }
 
 void GameplayInput::TurnHeldPiece(bool backward) {
-    GameSession& s = ctx_.s;
+    GameSession& s = ctx_.session;
     if (s.hand < 0 || s.hand >= static_cast<int>(s.pieces.size())) {
         return;
     }
-    Fishka& p = ctx_.Piece(s.hand);
+    Piece& p = ctx_.PieceAt(s.hand);
     if (backward) {
         p.type = PreviousRotation(ctx_.geo, p.type);
     } else {
-        const int next = ctx_.geo.FishkaTypeByName(ctx_.TypeOf(p).nextRotateName);
+        const int next = ctx_.geo.PieceTypeByName(ctx_.TypeOf(p).nextRotateName);
         p.type = next >= 0 ? next : p.type;
     }
     CentreHeldPiece();
@@ -154,7 +154,7 @@ int GameplayInput::PreviousRotation(const BoardGeometry& geo, int type) {
     int current = type;
     // A cycle longer than the catalogue, or one that never comes back, is broken data.
     for (int step = 0; step < geo.TypeCount(); ++step) {
-        const int next = geo.FishkaTypeByName(geo.fishkaTypes[static_cast<std::size_t>(current)].nextRotateName);
+        const int next = geo.PieceTypeByName(geo.pieceTypes[static_cast<std::size_t>(current)].nextRotateName);
         if (next < 0) {
             return type;
         }

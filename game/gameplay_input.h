@@ -27,7 +27,7 @@ class GameplayInput {
 public:
     static constexpr int kShiftBit = 1;
 
-    GameplayInput(GameContext& ctx, TRedrawList& redraw, DemoInputHooks& demo)
+    GameplayInput(GameContext& ctx, RedrawList& redraw, DemoInputHooks& demo)
         : ctx_(ctx), redraw_(redraw), demo_(demo) {}
 
     // `topWindow` is the name of the interface window on top ("" when none).
@@ -55,7 +55,7 @@ private:
     void CentreHeldPiece();
 
     GameContext& ctx_;
-    TRedrawList& redraw_;
+    RedrawList& redraw_;
     DemoInputHooks& demo_;
     int cursorType_ = 0;
     bool catHover_ = false;

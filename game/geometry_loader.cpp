@@ -7,17 +7,17 @@ namespace gw {
 
 namespace {
 
-std::span<const uint8_t> Bytes(TFileFolder& folder, const std::string& name) {
+std::span<const uint8_t> Bytes(FileFolder& folder, const std::string& name) {
     return FindFileInFolder(folder, name).Bytes();
 }
 
-std::string Text(TFileFolder& folder, const std::string& name) {
+std::string Text(FileFolder& folder, const std::string& name) {
     return std::string(FindFileInFolder(folder, name).Text());
 }
 
 }  // namespace
 
-BoardGeometry LoadBoardGeometry(TFileFolder& folder, const std::string& base, GameHost& host) {
+BoardGeometry LoadBoardGeometry(FileFolder& folder, const std::string& base, GameHost& host) {
     BoardGeometry geo;
     const std::string typesFile = base + "_FragsTypes.dat";
     geo.fragTypes = ReadFragTypes(Bytes(folder, typesFile), typesFile);
@@ -28,7 +28,7 @@ BoardGeometry LoadBoardGeometry(TFileFolder& folder, const std::string& base, Ga
     geo.connects = ReadConnects(Bytes(folder, connectsFile), connectsFile, geo.frags.size());
     const std::string simpleFile = base + "_FishkasTypes.dat";
     geo.simpleTypes = ReadSimpleTypes(Bytes(folder, simpleFile), simpleFile);
-    geo.RebuildFishkaTypesFromSimple();
+    geo.RebuildPieceTypesFromSimple();
     ReadComplexTypes(geo, Text(folder, "ComplexFishkaTypes.xml"), "ComplexFishkaTypes.xml");
     LoadPiecePictures(geo, host);
     geo.combinations = ReadCombinations(Text(folder, "FishCombinations.dat"));

@@ -21,7 +21,7 @@ bool OccupantOpensThrough(const BoardGeometry& geo, const Layer& layer, int frag
 
 }  // namespace
 
-void RemaleLayerLights(const BoardGeometry& geo, Layer& layer) {
+void RecomputeLayerLights(const BoardGeometry& geo, Layer& layer) {
     layer.lights.clear();
     for (const int frag : layer.frags) {
         if (layer.IsOccupied(frag)) {

@@ -8,8 +8,8 @@ void StartFall(GameContext& ctx, int li) {
     Layer& layer = ctx.LayerAt(li);
     layer.complete = true;
     layer.active = false;
-    ctx.s.gameState = kLayerFall;
-    ctx.s.fallingLayer = li;
+    ctx.session.gameState = kLayerFall;
+    ctx.session.fallingLayer = li;
     layer.fallOffset.clear();
     layer.fallSpeed.clear();
     for (std::size_t j = 0; j < layer.pics.size(); ++j) {
@@ -24,11 +24,11 @@ void StartFall(GameContext& ctx, int li) {
 
 void ActivateNextLayer(GameContext& ctx, int li) {
     const int altitude = ctx.LayerAt(li).altitude;
-    for (int m = 0; m < static_cast<int>(ctx.s.layers.size()); ++m) {
+    for (int m = 0; m < static_cast<int>(ctx.session.layers.size()); ++m) {
         Layer& next = ctx.LayerAt(m);
-        if (!next.active && !next.complete && next.altitude > altitude && AllFragsUnderLayerComplete(ctx.s, m)) {
+        if (!next.active && !next.complete && next.altitude > altitude && AllFragsUnderLayerComplete(ctx.session, m)) {
             next.active = true;
-            ctx.s.activatedLayer = m;
+            ctx.session.activatedLayer = m;
             return;
         }
     }
@@ -37,7 +37,7 @@ void ActivateNextLayer(GameContext& ctx, int li) {
 }  // namespace
 
 void CheckLevelComplete(GameContext& ctx) {
-    for (int li = 0; li < static_cast<int>(ctx.s.layers.size()); ++li) {
+    for (int li = 0; li < static_cast<int>(ctx.session.layers.size()); ++li) {
         const Layer& layer = ctx.LayerAt(li);
         if (!layer.active || layer.complete || layer.occupied.size() != layer.frags.size()) {
             continue;

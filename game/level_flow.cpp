@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "assets/file_folder.h"
-#include "core/kel_parser.h"
+#include "core/xml_parser.h"
 #include "game/level_loader.h"
 #include "game/piece_queue.h"
 
@@ -13,17 +13,17 @@ namespace {
 
 void ShowLevelLabel(GameContext& ctx, int level) {
     ctx.host.SetProperty("WGame_LLevelCount", "Caption",
-                         std::to_string(ctx.s.sceneNumber) + " - " + std::to_string(level + 1));
+                         std::to_string(ctx.session.sceneNumber) + " - " + std::to_string(level + 1));
 }
 
 void ElementsEnteredTutorial(GameContext& ctx, int64_t now) {
-    GameSession& s = ctx.s;
+    GameSession& s = ctx.session;
     if (s.sceneNumber != 1) {
         return;
     }
     if (s.levelNumber == 0) {
-        NewFishkaInSteck(ctx, 6, -1, kKindOrdinary, now);
-        NewFishkaInSteck(ctx, 13, -1, kKindOrdinary, now);
+        NewPieceInQueue(ctx, 6, -1, kKindOrdinary, now);
+        NewPieceInQueue(ctx, 13, -1, kKindOrdinary, now);
         s.tutorialStep = 1;
     } else if (s.levelNumber == 1) {
         ctx.host.ShowModal("WHint6");
@@ -35,7 +35,7 @@ void ElementsEnteredTutorial(GameContext& ctx, int64_t now) {
 }
 
 void LayerFallenTutorial(GameContext& ctx) {
-    GameSession& s = ctx.s;
+    GameSession& s = ctx.session;
     if (s.sceneNumber != 1) {
         return;
     }
@@ -58,7 +58,7 @@ void LayerFallenTutorial(GameContext& ctx) {
 }
 
 void WinLevel(GameContext& ctx, int64_t now) {
-    GameSession& s = ctx.s;
+    GameSession& s = ctx.session;
     s.levelFinished = true;
     ++s.levelNumber;
     ++s.completedLevels;
@@ -77,10 +77,10 @@ void WinLevel(GameContext& ctx, int64_t now) {
 
 // Something of the falling layer still moved in this step.
 bool FallStep(GameContext& ctx) {
-    if (ctx.s.fallingLayer < 0 || ctx.s.fallingLayer >= static_cast<int>(ctx.s.layers.size())) {
+    if (ctx.session.fallingLayer < 0 || ctx.session.fallingLayer >= static_cast<int>(ctx.session.layers.size())) {
         return false;
     }
-    Layer& layer = ctx.LayerAt(ctx.s.fallingLayer);
+    Layer& layer = ctx.LayerAt(ctx.session.fallingLayer);
     bool falling = false;
     for (std::size_t j = 0; j < layer.fallOffset.size() && j < layer.fallSpeed.size(); ++j) {
         if (layer.fallOffset[j] <= 0) {
@@ -97,12 +97,12 @@ bool FallStep(GameContext& ctx) {
 }
 
 void Settled(GameContext& ctx, int64_t now) {
-    GameSession& s = ctx.s;
+    GameSession& s = ctx.session;
     s.timers.settleTime = -1;
     s.gameState = kPlaying;
     LayerFallenTutorial(ctx);
     s.activatedLayer = -1;
-    s.timers.nextNewPiece = now + s.settings.newFishkaPeriod;
+    s.timers.nextNewPiece = now + s.settings.newPiecePeriod;
     s.timers.lastAction = now;
     const bool allComplete = std::all_of(s.layers.begin(), s.layers.end(), [](const Layer& l) { return l.complete; });
     if (allComplete) {
@@ -113,34 +113,34 @@ void Settled(GameContext& ctx, int64_t now) {
 }
 
 // The finished scene shows the effects of every level played in it.
-void StartSceneEffects(GameContext& ctx, TFileFolder& folder) {
-    for (const std::string& name : ctx.s.sceneLevels) {
+void StartSceneEffects(GameContext& ctx, FileFolder& folder) {
+    for (const std::string& name : ctx.session.sceneLevels) {
         if (folder.IndexOf(name) < 0) {
             continue;
         }
-        TKelParser doc;
+        XmlParser doc;
         doc.LoadFromText(FindFileInFolder(folder, name).Text());
-        const TKelXMLTag* root = doc.GetTag(0);
-        const TKelXMLTag* effects = root != nullptr ? root->TagByName("LevelEffects") : nullptr;
+        const XmlTag* root = doc.GetTag(0);
+        const XmlTag* effects = root != nullptr ? root->TagByName("LevelEffects") : nullptr;
         if (effects != nullptr) {
             StartLevelEffects(ctx, *effects, name);
         }
     }
 }
 
-void FinishScene(GameContext& ctx, TFileFolder& folder) {
-    GameSession& s = ctx.s;
+void FinishScene(GameContext& ctx, FileFolder& folder) {
+    GameSession& s = ctx.session;
     s.gameState = kSceneFinish;
     ctx.hooks.BuildSceneBackground();
     StartSceneEffects(ctx, folder);
-    s.steck.clear();
+    s.queue.clear();
     ctx.host.PlayMusic("vibe-bgm.mo3", 1000, 1000, ctx.random.Next(24));
 }
 
 }  // namespace
 
-bool StartLevel(GameContext& ctx, TFileFolder& folder, int n, int64_t now) {
-    GameSession& s = ctx.s;
+bool StartLevel(GameContext& ctx, FileFolder& folder, int n, int64_t now) {
+    GameSession& s = ctx.session;
     ctx.hooks.HideTutorialHints();
     ctx.host.SetProperty("WGame_BGenerateFish", "Visible", "false");
     s.viewOffset = s.settings.backOffset;
@@ -157,7 +157,7 @@ bool StartLevel(GameContext& ctx, TFileFolder& folder, int n, int64_t now) {
 }
 
 void TickLevelIntro(GameContext& ctx, int64_t now) {
-    GameSession& s = ctx.s;
+    GameSession& s = ctx.session;
     if (s.viewOffset < s.settings.backOffset) {
         // Stop exactly at the level's offset so the picture map lines up with the background.
         s.viewOffset = std::min(s.viewOffset + 8, s.settings.backOffset);
@@ -172,17 +172,17 @@ void TickLevelIntro(GameContext& ctx, int64_t now) {
 }
 
 void TickElementsEnter(GameContext& ctx, int64_t now) {
-    if (now <= ctx.s.timers.introEnd) {
+    if (now <= ctx.session.timers.introEnd) {
         return;
     }
-    ctx.s.gameState = kPlaying;
+    ctx.session.gameState = kPlaying;
     ctx.host.SetProperty("WGame_BGenerateFish", "Visible", "true");
     ctx.hooks.MarkScreenDirty();
     ElementsEnteredTutorial(ctx, now);
 }
 
 void TickLayerFallTimer(GameContext& ctx, int64_t now) {
-    GameSession& s = ctx.s;
+    GameSession& s = ctx.session;
     if (now < s.timers.nextFallStep) {
         return;
     }
@@ -203,8 +203,8 @@ void TickLayerFallTimer(GameContext& ctx, int64_t now) {
     ctx.hooks.MarkScreenDirty();
 }
 
-void TickLevelCompleteTimer(GameContext& ctx, TFileFolder& folder, int64_t now) {
-    GameSession& s = ctx.s;
+void TickLevelCompleteTimer(GameContext& ctx, FileFolder& folder, int64_t now) {
+    GameSession& s = ctx.session;
     if (now <= s.timers.nextRevealStep) {
         return;
     }
@@ -223,7 +223,7 @@ void TickLevelCompleteTimer(GameContext& ctx, TFileFolder& folder, int64_t now) 
 }
 
 void TickSceneFinish(GameContext& ctx, int64_t now) {
-    GameSession& s = ctx.s;
+    GameSession& s = ctx.session;
     if (now < s.timers.nextSceneStep) {
         return;
     }
@@ -248,10 +248,10 @@ void SnapshotScores(GameSession& s) {
 }
 
 void RestoreScores(GameContext& ctx) {
-    ctx.s.totalScore = ctx.s.savedTotalScore;
-    ctx.s.levelScore = ctx.s.savedLevelScore;
+    ctx.session.totalScore = ctx.session.savedTotalScore;
+    ctx.session.levelScore = ctx.session.savedLevelScore;
     ctx.ShowScore();
-    ShowLevelLabel(ctx, ctx.s.levelNumber);
+    ShowLevelLabel(ctx, ctx.session.levelNumber);
 }
 
 }  // namespace gw

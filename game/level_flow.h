@@ -6,11 +6,11 @@
 
 namespace gw {
 
-class TFileFolder;
+class FileFolder;
 
 // Loads entry n of the scene's level list and starts its intro. False when the level cannot
 // be loaded (or n is not in the list).
-bool StartLevel(GameContext& ctx, TFileFolder& folder, int n, int64_t now);
+bool StartLevel(GameContext& ctx, FileFolder& folder, int n, int64_t now);
 
 // `LevelIntro`: the view scrolls to the level's background offset, then the play elements slide in.
 void TickLevelIntro(GameContext& ctx, int64_t now);
@@ -21,7 +21,7 @@ void TickElementsEnter(GameContext& ctx, int64_t now);
 void TickLayerFallTimer(GameContext& ctx, int64_t now);
 // `LevelWon`: the picture maps are revealed layer by layer until the player confirms; after the
 // scene's last level the finished scene is shown.
-void TickLevelCompleteTimer(GameContext& ctx, TFileFolder& folder, int64_t now);
+void TickLevelCompleteTimer(GameContext& ctx, FileFolder& folder, int64_t now);
 // `SceneFinish`: the finished scene scrolls back and forth.
 void TickSceneFinish(GameContext& ctx, int64_t now);
 

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "core/kel_xml_tag.h"
+#include "core/xml_tag.h"
 #include "game/xml_values.h"
 
 namespace gw {
@@ -23,11 +23,11 @@ void ReadFrags(GameContext& ctx, Layer& layer, const std::string& text, const st
 }
 
 // Pieces lying on the layer from the start. A missing attribute repeats the previous value.
-void ReadFishkas(GameContext& ctx, Layer& layer, const TKelXMLTag& fishkas, const std::string& fileName) {
+void ReadPieces(GameContext& ctx, Layer& layer, const XmlTag& pieces, const std::string& fileName) {
     int frag = 0;
     int type = 0;
-    for (int i = 0; i < fishkas.TagCount(); ++i) {
-        const TKelXMLTag& tag = *fishkas.GetTag(i);
+    for (int i = 0; i < pieces.TagCount(); ++i) {
+        const XmlTag& tag = *pieces.GetTag(i);
         if (tag.Name != "Fishka") {
             continue;
         }
@@ -42,20 +42,20 @@ void ReadFishkas(GameContext& ctx, Layer& layer, const TKelXMLTag& fishkas, cons
         if (layer.IsOccupied(frag)) {
             continue;
         }
-        Fishka piece;
+        Piece piece;
         piece.type = type;
         piece.state = kStateBoard;
         piece.x = ctx.geo.RefX(frag);
         piece.y = ctx.geo.RefY(frag);
-        ctx.s.pieces.push_back(piece);
-        layer.AppendOccupied(frag, type, static_cast<int>(ctx.s.pieces.size()) - 1);
+        ctx.session.pieces.push_back(piece);
+        layer.AppendOccupied(frag, type, static_cast<int>(ctx.session.pieces.size()) - 1);
     }
 }
 
-void ReadPics(GameContext& ctx, Layer& layer, const TKelXMLTag& map, const std::string& fileName) {
-    const int pictureTypes = static_cast<int>(ctx.s.settings.pictureMap.size());
+void ReadPics(GameContext& ctx, Layer& layer, const XmlTag& map, const std::string& fileName) {
+    const int pictureTypes = static_cast<int>(ctx.session.settings.pictureMap.size());
     for (int i = 0; i < map.TagCount(); ++i) {
-        const TKelXMLTag& tag = *map.GetTag(i);
+        const XmlTag& tag = *map.GetTag(i);
         if (tag.Name != "Pic") {
             continue;
         }
@@ -70,30 +70,30 @@ void ReadPics(GameContext& ctx, Layer& layer, const TKelXMLTag& map, const std::
     }
 }
 
-void ReadLayer(GameContext& ctx, const TKelXMLTag& tag, const std::string& fileName) {
+void ReadLayer(GameContext& ctx, const XmlTag& tag, const std::string& fileName) {
     Layer layer;
     layer.blockPicture = Attr(tag, "BlockPicture").value_or("CubicColor2.png");
     layer.altitude = AttrStrictInt(tag, "Altitude", 0);
     layer.active = layer.altitude == 0;
     GuardSection("Fishkas tag error!", [&] {
-        if (const TKelXMLTag* frags = tag.TagByName("Frags")) {
+        if (const XmlTag* frags = tag.TagByName("Frags")) {
             ReadFrags(ctx, layer, frags->Text, fileName);
         }
-        if (const TKelXMLTag* fishkas = tag.TagByName("Fishkas")) {
-            ReadFishkas(ctx, layer, *fishkas, fileName);
+        if (const XmlTag* pieces = tag.TagByName("Fishkas")) {
+            ReadPieces(ctx, layer, *pieces, fileName);
         }
     });
     GuardSection("PictureMap tag error!", [&] {
-        if (const TKelXMLTag* map = tag.TagByName("PictureMap")) {
+        if (const XmlTag* map = tag.TagByName("PictureMap")) {
             ReadPics(ctx, layer, *map, fileName);
         }
     });
-    ctx.s.layers.push_back(std::move(layer));
+    ctx.session.layers.push_back(std::move(layer));
 }
 
 }  // namespace
 
-void ReadLayers(GameContext& ctx, const TKelXMLTag& layers, const std::string& fileName) {
+void ReadLayers(GameContext& ctx, const XmlTag& layers, const std::string& fileName) {
     for (int i = 0; i < layers.TagCount(); ++i) {
         ReadLayer(ctx, *layers.GetTag(i), fileName);
     }

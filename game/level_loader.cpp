@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "assets/file_folder.h"
-#include "core/kel_parser.h"
+#include "core/xml_parser.h"
 #include "core/xml_text.h"
 #include "game/level_reset.h"
 #include "game/level_sections.h"
@@ -15,31 +15,31 @@ namespace {
 
 const EffectClip kBoardClip{5, 30, 794, 595};
 
-void ReadRootAttributes(GameContext& ctx, const TKelXMLTag& root, int64_t now) {
-    LevelSettings& set = ctx.s.settings;
+void ReadRootAttributes(GameContext& ctx, const XmlTag& root, int64_t now) {
+    LevelSettings& set = ctx.session.settings;
     if (const auto period = Attr(root, "NewFishkaPeriod")) {
-        set.newFishkaPeriod = IntOrZero(*period);
-        ctx.s.timers.nextNewPiece = now + set.newFishkaPeriod;
+        set.newPiecePeriod = IntOrZero(*period);
+        ctx.session.timers.nextNewPiece = now + set.newPiecePeriod;
     }
     set.dropSectionRegeneration = Attr(root, "DropSectionRegeneration") ? AttrIntOrZero(root, "DropSectionRegeneration") : 3000;
 }
 
-void ReadBackAndCat(GameContext& ctx, const TKelXMLTag& root) {
-    LevelSettings& set = ctx.s.settings;
-    if (const TKelXMLTag* back = root.TagByName("BackPicture")) {
+void ReadBackAndCat(GameContext& ctx, const XmlTag& root) {
+    LevelSettings& set = ctx.session.settings;
+    if (const XmlTag* back = root.TagByName("BackPicture")) {
         set.backPicture = Trim(back->Text);
         set.backOffset = AttrIntOrZero(*back, "x");
         set.pictures.push_back(set.backPicture);
     }
-    if (const TKelXMLTag* cat = root.TagByName("CatPoint")) {
+    if (const XmlTag* cat = root.TagByName("CatPoint")) {
         set.catX = AttrIntOrZero(*cat, "x");
         set.catY = AttrIntOrZero(*cat, "y");
     }
 }
 
-void ReadPictureMap(LevelSettings& set, const TKelXMLTag& map) {
+void ReadPictureMap(LevelSettings& set, const XmlTag& map) {
     for (int i = 0; i < map.TagCount(); ++i) {
-        const TKelXMLTag& tag = *map.GetTag(i);
+        const XmlTag& tag = *map.GetTag(i);
         if (tag.Name != "Picture") {
             continue;
         }
@@ -49,48 +49,48 @@ void ReadPictureMap(LevelSettings& set, const TKelXMLTag& map) {
     }
 }
 
-void ReadFishkaWeights(GameContext& ctx, const TKelXMLTag& weights) {
-    std::vector<int>& w = ctx.s.settings.fishkaWeights;
+void ReadPieceWeights(GameContext& ctx, const XmlTag& weights) {
+    std::vector<int>& w = ctx.session.settings.pieceWeights;
     const int types = ctx.geo.TypeCount();
     for (int i = 0; i < weights.TagCount(); ++i) {
-        const TKelXMLTag& tag = *weights.GetTag(i);
+        const XmlTag& tag = *weights.GetTag(i);
         if (tag.Name != "Fish") {
             continue;
         }
         const std::string name = Attr(tag, "Name").value_or("");
         const int weight = StrictInt(Attr(tag, "Weight").value_or("")) * 10;
-        const int index = name == "Star" ? types : name == "Bomb" ? types + 1 : ctx.geo.FishkaTypeByName(name);
+        const int index = name == "Star" ? types : name == "Bomb" ? types + 1 : ctx.geo.PieceTypeByName(name);
         if (index >= 0) {
             w[static_cast<std::size_t>(index)] = weight;
         }
     }
 }
 
-void ReadProbabilities(GameContext& ctx, const TKelXMLTag& prob) {
-    LevelSettings& set = ctx.s.settings;
-    if (const TKelXMLTag* t = prob.TagByName("FishkaWithBonus")) {
-        set.fishkaWithBonus = StrToFloatZero(t->Text);
+void ReadProbabilities(GameContext& ctx, const XmlTag& prob) {
+    LevelSettings& set = ctx.session.settings;
+    if (const XmlTag* t = prob.TagByName("FishkaWithBonus")) {
+        set.pieceWithBonus = StrToFloatZero(t->Text);
     }
-    if (const TKelXMLTag* t = prob.TagByName("QuestFishkaProb")) {
-        set.questFishkaProb = StrToFloatZero(t->Text);
+    if (const XmlTag* t = prob.TagByName("QuestFishkaProb")) {
+        set.questPieceProb = StrToFloatZero(t->Text);
     }
-    if (ctx.s.levelNumber == 0) {
-        set.questFishkaProb = -1;
+    if (ctx.session.levelNumber == 0) {
+        set.questPieceProb = -1;
     }
-    const TKelXMLTag* colors = prob.TagByName("ColorWeights");
+    const XmlTag* colors = prob.TagByName("ColorWeights");
     set.colorWeights = {1, 0, 0};
     if (colors) {
         set.colorWeights = {AttrStrictInt(*colors, "Normal", 1), AttrStrictInt(*colors, "Yellow", 0),
                             AttrStrictInt(*colors, "Green", 0)};
     }
     set.bonusWeights = {0, 0, 0, 0};
-    if (const TKelXMLTag* bonus = prob.TagByName("BonusWeights")) {
+    if (const XmlTag* bonus = prob.TagByName("BonusWeights")) {
         set.bonusWeights = {AttrStrictInt(*bonus, "Flake", 0), AttrStrictInt(*bonus, "Sun", 0),
                             AttrStrictInt(*bonus, "Water", 0), AttrStrictInt(*bonus, "Boom", 0)};
     }
 }
 
-LevelEffectEntry ReadEffectTag(const TKelXMLTag& tag) {
+LevelEffectEntry ReadEffectTag(const XmlTag& tag) {
     LevelEffectEntry e;
     e.visible = Attr(tag, "Visible") ? StrictBool(*Attr(tag, "Visible")) : true;
     e.scrollable = Attr(tag, "Scrollable") ? StrictBool(*Attr(tag, "Scrollable")) : true;
@@ -116,12 +116,12 @@ std::vector<std::string> StartLevelEffect(GameContext& ctx, const LevelEffectEnt
     return ctx.host.StartEffect(r);
 }
 
-void ReadLevelEffects(GameContext& ctx, const TKelXMLTag& effects, const std::string& fileName, int64_t now) {
-    LevelSettings& set = ctx.s.settings;
+void ReadLevelEffects(GameContext& ctx, const XmlTag& effects, const std::string& fileName, int64_t now) {
+    LevelSettings& set = ctx.session.settings;
     const std::vector<std::string> pictures = StartLevelEffects(ctx, effects, fileName);
     set.pictures.insert(set.pictures.end(), pictures.begin(), pictures.end());
     for (int i = 0; i < effects.TagCount(); ++i) {
-        const TKelXMLTag& tag = *effects.GetTag(i);
+        const XmlTag& tag = *effects.GetTag(i);
         if (tag.Name == "SoundEffect") {
             ctx.host.AddTimedSound(Attr(tag, "Name").value_or(""), now, AttrIntOrZero(tag, "Period"),
                                    AttrIntOrZero(tag, "WorkPeriod"), AttrIntOrZero(tag, "PausePeriod"));
@@ -129,31 +129,31 @@ void ReadLevelEffects(GameContext& ctx, const TKelXMLTag& effects, const std::st
     }
 }
 
-void ReadLevelDocument(GameContext& ctx, const TKelXMLTag& root, const std::string& fileName, int64_t now) {
+void ReadLevelDocument(GameContext& ctx, const XmlTag& root, const std::string& fileName, int64_t now) {
     ReadRootAttributes(ctx, root, now);
     ReadBackAndCat(ctx, root);
     GuardSection("PictureMap tag error!", [&] {
-        if (const TKelXMLTag* map = root.TagByName("PictureMap")) {
-            ReadPictureMap(ctx.s.settings, *map);
+        if (const XmlTag* map = root.TagByName("PictureMap")) {
+            ReadPictureMap(ctx.session.settings, *map);
         }
     });
     if (const auto music = Attr(root, "PlayMusic")) {
-        ctx.s.settings.music = *music;
+        ctx.session.settings.music = *music;
     }
     GuardSection("FishkaWeights tag error!", [&] {
-        if (const TKelXMLTag* weights = root.TagByName("FishkaWeights")) {
-            ReadFishkaWeights(ctx, *weights);
+        if (const XmlTag* weights = root.TagByName("FishkaWeights")) {
+            ReadPieceWeights(ctx, *weights);
         }
     });
     GuardSection("Probabilities tag error!", [&] {
-        if (const TKelXMLTag* prob = root.TagByName("Probabilities")) {
+        if (const XmlTag* prob = root.TagByName("Probabilities")) {
             ReadProbabilities(ctx, *prob);
         }
     });
-    if (const TKelXMLTag* effects = root.TagByName("LevelEffects")) {
+    if (const XmlTag* effects = root.TagByName("LevelEffects")) {
         GuardSection("LevelEffects tag error!", [&] { ReadLevelEffects(ctx, *effects, fileName, now); });
     }
-    if (const TKelXMLTag* layers = root.TagByName("Layers")) {
+    if (const XmlTag* layers = root.TagByName("Layers")) {
         ReadLayers(ctx, *layers, fileName);
     }
 }
@@ -169,7 +169,7 @@ bool EndsWithPng(const std::string& name) {
 
 // Loads what the new level needs and frees what only the previous level needed.
 void SwapPictures(GameContext& ctx, std::vector<std::string> previous) {
-    const std::vector<std::string>& pictures = ctx.s.settings.pictures;
+    const std::vector<std::string>& pictures = ctx.session.settings.pictures;
     const std::size_t count = pictures.size();
     for (std::size_t i = 0; i < count; ++i) {
         const std::string& name = pictures[i];
@@ -198,21 +198,21 @@ void PlaceCat(GameSession& s) {
 void FinishLevelLoad(GameContext& ctx, std::vector<std::string> previousPictures, int64_t now) {
     SwapPictures(ctx, std::move(previousPictures));
     ctx.hooks.LoadCatSurfaces();
-    for (int li = 0; li < static_cast<int>(ctx.s.layers.size()); ++li) {
+    for (int li = 0; li < static_cast<int>(ctx.session.layers.size()); ++li) {
         ctx.hooks.RecomputeLights(li);
     }
-    ctx.host.PlayMusic(ctx.s.settings.music, 1000, 1000, 0);
+    ctx.host.PlayMusic(ctx.session.settings.music, 1000, 1000, 0);
     ctx.hooks.ReopenArchive();
-    PlaceCat(ctx.s);
-    ctx.s.timers.lastAction = now + 2000;
+    PlaceCat(ctx.session);
+    ctx.session.timers.lastAction = now + 2000;
 }
 
 }  // namespace
 
-std::vector<std::string> StartLevelEffects(GameContext& ctx, const TKelXMLTag& effects, const std::string& fileName) {
+std::vector<std::string> StartLevelEffects(GameContext& ctx, const XmlTag& effects, const std::string& fileName) {
     std::vector<std::string> pictures;
     for (int i = 0; i < effects.TagCount(); ++i) {
-        const TKelXMLTag& tag = *effects.GetTag(i);
+        const XmlTag& tag = *effects.GetTag(i);
         if (tag.Name != "Effect") {
             continue;
         }
@@ -220,7 +220,7 @@ std::vector<std::string> StartLevelEffects(GameContext& ctx, const TKelXMLTag& e
             const LevelEffectEntry item = ReadEffectTag(tag);
             const auto used = StartLevelEffect(ctx, item);
             pictures.insert(pictures.end(), used.begin(), used.end());
-            ctx.s.settings.effects.push_back(item);
+            ctx.session.settings.effects.push_back(item);
         });
     }
     return pictures;
@@ -231,22 +231,22 @@ bool LoadLevelText(GameContext& ctx, const std::string& fileName, const std::opt
     if (!text) {
         return true;
     }
-    TKelParser doc;
+    XmlParser doc;
     doc.LoadFromText(*text);
-    const TKelXMLTag* root = doc.GetTag(0);
+    const XmlTag* root = doc.GetTag(0);
     if (root == nullptr) {
-        throw KelException(fileName + "XML file does not has tags!");
+        throw GameError(fileName + "XML file does not has tags!");
     }
-    std::vector<std::string> previousPictures = std::move(ctx.s.settings.pictures);
+    std::vector<std::string> previousPictures = std::move(ctx.session.settings.pictures);
     ClearLevel(ctx, now);
-    ctx.s.settings.pictures.clear();
+    ctx.session.settings.pictures.clear();
     if (root->Name == "Tidecraft_Level") {
         try {
             ReadLevelDocument(ctx, *root, fileName, now);
         } catch (...) {
             // Never leave a half-read board behind: the caller reports the error on an empty level.
             ClearLevel(ctx, now);
-            ctx.s.settings.pictures = std::move(previousPictures);
+            ctx.session.settings.pictures = std::move(previousPictures);
             throw;
         }
     }
@@ -254,7 +254,7 @@ bool LoadLevelText(GameContext& ctx, const std::string& fileName, const std::opt
     return true;
 }
 
-bool LoadLevel(GameContext& ctx, TFileFolder& folder, const std::string& fileName, int64_t now) {
+bool LoadLevel(GameContext& ctx, FileFolder& folder, const std::string& fileName, int64_t now) {
     std::optional<std::string> text;
     if (folder.IndexOf(fileName) >= 0) {
         text = std::string(FindFileInFolder(folder, fileName).Text());
@@ -263,13 +263,13 @@ bool LoadLevel(GameContext& ctx, TFileFolder& folder, const std::string& fileNam
 }
 
 std::vector<std::string> ReadSceneText(const std::string& text) {
-    TKelParser doc;
+    XmlParser doc;
     doc.LoadFromText(text);
     std::vector<std::string> levels;
-    const TKelXMLTag* root = doc.GetTag(0);
-    const TKelXMLTag* list = root != nullptr && root->Name == "Tidecraft_Scene" ? root->TagByName("Levels") : nullptr;
+    const XmlTag* root = doc.GetTag(0);
+    const XmlTag* list = root != nullptr && root->Name == "Tidecraft_Scene" ? root->TagByName("Levels") : nullptr;
     for (int i = 0; list != nullptr && i < list->TagCount(); ++i) {
-        const TKelXMLTag& tag = *list->GetTag(i);
+        const XmlTag& tag = *list->GetTag(i);
         if (tag.Name == "Level") {
             levels.push_back(Attr(tag, "Name").value_or(""));
         }
@@ -277,7 +277,7 @@ std::vector<std::string> ReadSceneText(const std::string& text) {
     return levels;
 }
 
-void LoadScene(GameSession& s, TFileFolder& folder, int sceneNumber) {
+void LoadScene(GameSession& s, FileFolder& folder, int sceneNumber) {
     const std::string name = "Scene" + std::to_string(sceneNumber) + ".xml";
     s.sceneLevels = ReadSceneText(std::string(FindFileInFolder(folder, name).Text()));
 }

@@ -3,9 +3,9 @@
 namespace gw {
 
 void ClearLevel(GameContext& ctx, int64_t now) {
-    GameSession& s = ctx.s;
+    GameSession& s = ctx.session;
     s.pieces.clear();
-    s.steck.clear();
+    s.queue.clear();
     s.hand = -1;
     s.lastConflictBorder = -1;
     s.dropSection = DropSection{};
@@ -18,7 +18,7 @@ void ClearLevel(GameContext& ctx, int64_t now) {
     s.settings.effects.clear();
     s.layers.clear();
     ctx.hooks.ClearBonuses();
-    s.settings.fishkaWeights.assign(static_cast<std::size_t>(ctx.geo.TypeCount() + 2), 0);
+    s.settings.pieceWeights.assign(static_cast<std::size_t>(ctx.geo.TypeCount() + 2), 0);
     s.settings.colorWeights.clear();
     s.settings.bonusWeights.clear();
     s.scrollDirection = 1;

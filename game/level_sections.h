@@ -7,12 +7,12 @@
 
 namespace gw {
 
-class TKelXMLTag;
+class XmlTag;
 
 // The failure of one section of a level document, named after the section.
-class SectionError : public KelException {
+class SectionError : public GameError {
 public:
-    using KelException::KelException;
+    using GameError::GameError;
 };
 
 // Runs one section of a level document. A bad index passes through unchanged (its message
@@ -31,6 +31,6 @@ void GuardSection(const std::string& message, auto&& read) {
 }
 
 // Reads the "Layers" section: one layer per child tag, whatever its name.
-void ReadLayers(GameContext& ctx, const TKelXMLTag& layers, const std::string& fileName);
+void ReadLayers(GameContext& ctx, const XmlTag& layers, const std::string& fileName);
 
 }  // namespace gw

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/kel_parser.h"
+#include "core/xml_parser.h"
 #include "core/text_helpers.h"
 #include "game/data_error.h"
 #include "game/game_host.h"
@@ -12,8 +12,8 @@ namespace gw {
 
 namespace {
 
-FishkaCell ReadCell(const BoardGeometry& geo, const TKelXMLTag& tag) {
-    FishkaCell cell;
+PieceCell ReadCell(const BoardGeometry& geo, const XmlTag& tag) {
+    PieceCell cell;
     if (tag.Name != "FishIn") {
         return cell;
     }
@@ -30,18 +30,18 @@ FishkaCell ReadCell(const BoardGeometry& geo, const TKelXMLTag& tag) {
 }  // namespace
 
 void ReadComplexTypes(BoardGeometry& geo, const std::string& text, const std::string& fileName) {
-    TKelParser doc;
+    XmlParser doc;
     doc.LoadFromText(text);
-    const TKelXMLTag* root = doc.GetTag(0);
+    const XmlTag* root = doc.GetTag(0);
     if (root == nullptr || root->Name != "ComplexFishkaTypes") {
         return;
     }
     for (int i = 0; i < root->TagCount(); ++i) {
-        const TKelXMLTag& tag = *root->GetTag(i);
+        const XmlTag& tag = *root->GetTag(i);
         if (tag.Name != "FishkaType") {
             continue;
         }
-        FishkaType t;
+        PieceType t;
         t.name = Attr(tag, "Name").value_or("");
         t.nextRotateName = Attr(tag, "NextRotateName").value_or("");
         t.width = AttrIntOrZero(tag, "Width");
@@ -53,12 +53,12 @@ void ReadComplexTypes(BoardGeometry& geo, const std::string& text, const std::st
         if (t.cells.empty()) {
             throw DataIndexError(fileName, "cell count of type " + t.name + ":", 0);
         }
-        geo.fishkaTypes.push_back(std::move(t));
+        geo.pieceTypes.push_back(std::move(t));
     }
 }
 
-std::vector<FishkaCombination> ReadCombinations(const std::string& text) {
-    std::vector<FishkaCombination> result;
+std::vector<PieceCombination> ReadCombinations(const std::string& text) {
+    std::vector<PieceCombination> result;
     for (const std::string& line : SplitTextLines(text)) {
         if (line.find("<FishkaCombination>") != std::string::npos) {
             result.emplace_back();
@@ -77,7 +77,7 @@ std::vector<FishkaCombination> ReadCombinations(const std::string& text) {
 }
 
 void LoadPiecePictures(const BoardGeometry& geo, GameHost& host) {
-    for (const FishkaType& t : geo.fishkaTypes) {
+    for (const PieceType& t : geo.pieceTypes) {
         for (const char* suffix : {".png", "_1.png", "_2.png"}) {
             const std::string name = t.image + suffix;
             if (!host.HasPicture(name)) {

@@ -14,7 +14,7 @@ class GameHost;
 void ReadComplexTypes(BoardGeometry& geo, const std::string& text, const std::string& fileName);
 
 // The combinations of a "FishCombinations.dat" text, read line by line.
-std::vector<FishkaCombination> ReadCombinations(const std::string& text);
+std::vector<PieceCombination> ReadCombinations(const std::string& text);
 
 // Loads the three colour pictures of every piece type that the picture store does not have yet.
 void LoadPiecePictures(const BoardGeometry& geo, GameHost& host);

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <set>
 
-#include "core/kel_exception.h"
+#include "core/game_error.h"
 #include "game/placement.h"
 #include "game/weighted_random.h"
 
@@ -13,17 +13,17 @@ namespace gw {
 namespace {
 
 int CellsOf(const GameContext& ctx, int piece) {
-    return ctx.geo.fishkaTypes[static_cast<std::size_t>(ctx.s.pieces[static_cast<std::size_t>(piece)].type)].CellCount();
+    return ctx.geo.pieceTypes[static_cast<std::size_t>(ctx.session.pieces[static_cast<std::size_t>(piece)].type)].CellCount();
 }
 
 int SlotOf(const GameSession& s, int piece) {
-    const auto it = std::find(s.steck.begin(), s.steck.end(), piece);
-    return it == s.steck.end() ? -1 : static_cast<int>(it - s.steck.begin());
+    const auto it = std::find(s.queue.begin(), s.queue.end(), piece);
+    return it == s.queue.end() ? -1 : static_cast<int>(it - s.queue.begin());
 }
 
 // Slot position of a piece's first slot, shifted for multi-cell pieces.
 SlotPosition PiecePosition(const GameContext& ctx, int piece, int slot) {
-    SlotPosition p = SteckSlotPosition(slot);
+    SlotPosition p = QueueSlotPosition(slot);
     if (CellsOf(ctx, piece) != 1) {
         p.x -= kBigPieceShiftX;
         p.y -= kBigPieceShiftY;
@@ -38,14 +38,14 @@ std::string MovePath(int x1, int y1, int x2, int y2, const char* timing) {
 
 }  // namespace
 
-std::vector<int> SteckDrawWeights(const GameContext& ctx) {
-    std::vector<int> scratch = ctx.s.settings.fishkaWeights;
+std::vector<int> QueueDrawWeights(const GameContext& ctx) {
+    std::vector<int> scratch = ctx.session.settings.pieceWeights;
     std::set<int> met;
-    for (const int piece : ctx.s.steck) {
+    for (const int piece : ctx.session.queue) {
         if (piece < 0) {
             continue;
         }
-        const int type = ctx.s.pieces[static_cast<std::size_t>(piece)].type;
+        const int type = ctx.session.pieces[static_cast<std::size_t>(piece)].type;
         if (!met.insert(type).second || static_cast<std::size_t>(type) >= scratch.size()) {
             continue;
         }
@@ -59,16 +59,16 @@ std::vector<int> SteckDrawWeights(const GameContext& ctx) {
 
 namespace {
 
-void ChooseType(GameContext& ctx, Fishka& p, int type, int kind) {
+void ChooseType(GameContext& ctx, Piece& p, int type, int kind) {
     if (type >= 0) {
         if (type >= ctx.geo.TypeCount()) {
-            throw KelException("Piece type " + std::to_string(type) + " does not exist!");
+            throw GameError("Piece type " + std::to_string(type) + " does not exist!");
         }
         p.type = type;
         p.kind = kind;
         return;
     }
-    const int drawn = WeightedRandom(ctx.random, SteckDrawWeights(ctx));
+    const int drawn = WeightedRandom(ctx.random, QueueDrawWeights(ctx));
     p.type = drawn < ctx.geo.TypeCount() ? drawn : 0;
     if (drawn == ctx.geo.TypeCount()) {
         p.kind = kKindStar;
@@ -78,41 +78,41 @@ void ChooseType(GameContext& ctx, Fishka& p, int type, int kind) {
     }
 }
 
-void PlaceInSteck(GameContext& ctx, int piece, int64_t now) {
-    std::vector<int>& steck = ctx.s.steck;
-    Fishka& p = ctx.Piece(piece);
+void PlaceInQueue(GameContext& ctx, int piece, int64_t now) {
+    std::vector<int>& queue = ctx.session.queue;
+    Piece& p = ctx.PieceAt(piece);
     if (CellsOf(ctx, piece) == 1) {
         int candidate = -1;
-        for (int i = static_cast<int>(steck.size()) - 1; i >= 0; --i) {
+        for (int i = static_cast<int>(queue.size()) - 1; i >= 0; --i) {
             if (i % 2 == 1) {
-                if (steck[static_cast<std::size_t>(i)] != -1) {
+                if (queue[static_cast<std::size_t>(i)] != -1) {
                     break;
                 }
                 candidate = i;
             }
         }
         if (candidate >= 0) {
-            steck[static_cast<std::size_t>(candidate)] = piece;
+            queue[static_cast<std::size_t>(candidate)] = piece;
         } else {
-            steck.push_back(piece);
+            queue.push_back(piece);
         }
-        ResortSteck(ctx, false, now);
-        const SlotPosition pos = SteckSlotPosition(SlotOf(ctx.s, piece));
+        ResortQueue(ctx, false, now);
+        const SlotPosition pos = QueueSlotPosition(SlotOf(ctx.session, piece));
         p.x = pos.x;
         p.y = pos.y;
         return;
     }
-    if (steck.size() % 2 == 1) {
-        steck.push_back(-1);
+    if (queue.size() % 2 == 1) {
+        queue.push_back(-1);
     }
-    const SlotPosition pos = SteckSlotPosition(static_cast<int>(steck.size()));
+    const SlotPosition pos = QueueSlotPosition(static_cast<int>(queue.size()));
     p.x = pos.x - kBigPieceShiftX;
     p.y = pos.y - kBigPieceShiftY;
-    steck.insert(steck.end(), 4, piece);
+    queue.insert(queue.end(), 4, piece);
 }
 
 void StartArrival(GameContext& ctx, int piece) {
-    const Fishka& p = ctx.Piece(piece);
+    const Piece& p = ctx.PieceAt(piece);
     EffectRequest e;
     e.name = "FishkaMove";
     e.file = p.kind == kKindBomb ? "efBombMove.xml" : "efMove.xml";
@@ -125,7 +125,7 @@ void StartArrival(GameContext& ctx, int piece) {
 }
 
 bool SlidePiece(GameContext& ctx, int piece, int slot, int64_t now) {
-    Fishka& p = ctx.Piece(piece);
+    Piece& p = ctx.PieceAt(piece);
     const SlotPosition to = PiecePosition(ctx, piece, slot);
     if (now <= p.contactTime || (p.x == to.x && p.y == to.y)) {
         return false;
@@ -143,11 +143,11 @@ bool SlidePiece(GameContext& ctx, int piece, int slot, int64_t now) {
     return true;
 }
 
-void CreateMoveSteckEffect(GameContext& ctx, int64_t now) {
+void CreateMoveQueueEffect(GameContext& ctx, int64_t now) {
     bool moved = false;
-    const std::vector<int>& steck = ctx.s.steck;
-    for (std::size_t i = 0; i < steck.size();) {
-        const int piece = steck[i];
+    const std::vector<int>& queue = ctx.session.queue;
+    for (std::size_t i = 0; i < queue.size();) {
+        const int piece = queue[i];
         if (piece < 0) {
             ++i;
             continue;
@@ -162,18 +162,18 @@ void CreateMoveSteckEffect(GameContext& ctx, int64_t now) {
 }
 
 bool OneCellAt(const GameContext& ctx, std::size_t slot) {
-    const int piece = ctx.s.steck[slot];
+    const int piece = ctx.session.queue[slot];
     return piece >= 0 && CellsOf(ctx, piece) == 1;
 }
 
 void DropGaps(GameContext& ctx) {
-    std::vector<int>& steck = ctx.s.steck;
+    std::vector<int>& queue = ctx.session.queue;
     for (bool moved = true; moved;) {
         moved = false;
-        for (std::size_t i = 0; i + 2 < steck.size(); ++i) {
-            if (steck[i] == -1 && OneCellAt(ctx, i + 2)) {
-                steck[i] = steck[i + 2];
-                steck[i + 2] = -1;
+        for (std::size_t i = 0; i + 2 < queue.size(); ++i) {
+            if (queue[i] == -1 && OneCellAt(ctx, i + 2)) {
+                queue[i] = queue[i + 2];
+                queue[i + 2] = -1;
                 moved = true;
             }
         }
@@ -181,19 +181,19 @@ void DropGaps(GameContext& ctx) {
 }
 
 void TrimEmptySlots(GameContext& ctx) {
-    std::vector<int>& steck = ctx.s.steck;
-    for (std::size_t i = steck.size(); i-- > 0;) {
-        if (i >= steck.size() || steck[i] != -1) {
+    std::vector<int>& queue = ctx.session.queue;
+    for (std::size_t i = queue.size(); i-- > 0;) {
+        if (i >= queue.size() || queue[i] != -1) {
             continue;
         }
-        const bool nextToLast = i + 2 == steck.size();
-        if (i + 2 < steck.size() && !OneCellAt(ctx, i + 2)) {
-            if (i % 2 == 0 && steck[i + 1] == -1) {
-                steck.erase(steck.begin() + static_cast<std::ptrdiff_t>(i), steck.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+        const bool nextToLast = i + 2 == queue.size();
+        if (i + 2 < queue.size() && !OneCellAt(ctx, i + 2)) {
+            if (i % 2 == 0 && queue[i + 1] == -1) {
+                queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(i), queue.begin() + static_cast<std::ptrdiff_t>(i) + 2);
                 ++i;  // examine the same slot again
             }
         } else if (!nextToLast) {
-            steck.erase(steck.begin() + static_cast<std::ptrdiff_t>(i));
+            queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
 }
@@ -203,7 +203,7 @@ std::vector<int> RotationCycle(const GameContext& ctx, int type) {
     std::vector<int> cycle{type};
     int current = type;
     for (int step = 0; step < ctx.geo.TypeCount(); ++step) {
-        const int next = ctx.geo.FishkaTypeByName(ctx.geo.fishkaTypes[static_cast<std::size_t>(current)].nextRotateName);
+        const int next = ctx.geo.PieceTypeByName(ctx.geo.pieceTypes[static_cast<std::size_t>(current)].nextRotateName);
         if (next < 0) {
             return {};
         }
@@ -218,20 +218,20 @@ std::vector<int> RotationCycle(const GameContext& ctx, int type) {
 
 }  // namespace
 
-SlotPosition SteckSlotPosition(int slot) {
+SlotPosition QueueSlotPosition(int slot) {
     const int r = slot % 2;
     const int j = slot / 2;
     return {520 - 31 * r + 31 * j, 540 - 25 * r - 25 * j};
 }
 
-bool InSteckArea(int x, int y) { return x > 490 && x + y > 1030; }
+bool InQueueArea(int x, int y) { return x > 490 && x + y > 1030; }
 
 bool InDropSection(int x, int y) { return x >= 675 && x <= 795 && y >= 500 && y <= 595; }
 
-bool IsSteckFull(const GameSession& s) { return s.steck.size() > 15 && s.steck[14] != -1; }
+bool IsQueueFull(const GameSession& s) { return s.queue.size() > 15 && s.queue[14] != -1; }
 
 std::string PiecePicture(const GameContext& ctx, int piece) {
-    const Fishka& p = ctx.s.pieces[static_cast<std::size_t>(piece)];
+    const Piece& p = ctx.session.pieces[static_cast<std::size_t>(piece)];
     const std::string colour = std::to_string(p.colour);
     if (p.kind == kKindStar) {
         return p.colour == kColourNormal ? "FishStar.png" : "FishStar_" + colour + ".png";
@@ -243,18 +243,18 @@ std::string PiecePicture(const GameContext& ctx, int piece) {
     return p.colour == kColourNormal ? image + ".png" : image + "_" + colour + ".png";
 }
 
-bool NewFishkaInSteck(GameContext& ctx, int type, int colour, int kind, int64_t now) {
-    GameSession& s = ctx.s;
+bool NewPieceInQueue(GameContext& ctx, int type, int colour, int kind, int64_t now) {
+    GameSession& s = ctx.session;
     if (s.queueHold) {
         return true;
     }
-    if (IsSteckFull(s)) {
+    if (IsQueueFull(s)) {
         return s.gameMode == kGameModeNoLose;
     }
     if (type == -1) {
         type = CheckCloseToFinishHelp(ctx);
     }
-    Fishka p;
+    Piece p;
     p.state = kStateQueue;
     // A level without colour weights has only Normal pieces.
     p.colour = colour >= 0 ? colour : s.settings.colorWeights.empty() ? kColourNormal
@@ -262,25 +262,25 @@ bool NewFishkaInSteck(GameContext& ctx, int type, int colour, int kind, int64_t 
     ChooseType(ctx, p, type, kind);
     s.pieces.push_back(p);
     const int piece = static_cast<int>(s.pieces.size()) - 1;
-    PlaceInSteck(ctx, piece, now);
+    PlaceInQueue(ctx, piece, now);
     ctx.hooks.MarkScreenDirty();
-    ctx.Piece(piece).contactTime = now + 300;
+    ctx.PieceAt(piece).contactTime = now + 300;
     ctx.host.ScheduleSound("FishkaContact.ogg", now + 300);
     StartArrival(ctx, piece);
-    ctx.hooks.RecordNewFishka(piece);
+    ctx.hooks.RecordNewPiece(piece);
     return true;
 }
 
-void ResortSteck(GameContext& ctx, bool animate, int64_t now) {
+void ResortQueue(GameContext& ctx, bool animate, int64_t now) {
     DropGaps(ctx);
     TrimEmptySlots(ctx);
     if (animate) {
-        CreateMoveSteckEffect(ctx, now);
+        CreateMoveQueueEffect(ctx, now);
     }
 }
 
 int CheckCloseToFinishHelp(GameContext& ctx) {
-    GameSession& s = ctx.s;
+    GameSession& s = ctx.session;
     int empty = 0;
     int last = -1;
     for (int li = 0; li < static_cast<int>(s.layers.size()); ++li) {
@@ -307,9 +307,9 @@ int CheckCloseToFinishHelp(GameContext& ctx) {
     if (cycle.empty()) {
         return -1;
     }
-    for (const int piece : s.steck) {
-        if (piece >= 0 && ctx.Piece(piece).kind == kKindOrdinary &&
-            std::find(cycle.begin(), cycle.end(), ctx.Piece(piece).type) != cycle.end()) {
+    for (const int piece : s.queue) {
+        if (piece >= 0 && ctx.PieceAt(piece).kind == kKindOrdinary &&
+            std::find(cycle.begin(), cycle.end(), ctx.PieceAt(piece).type) != cycle.end()) {
             return -1;
         }
     }

@@ -14,45 +14,45 @@ struct SlotPosition {
 };
 
 // Top-left of the piece drawn in queue slot i: two diagonal rows, even slots below.
-SlotPosition SteckSlotPosition(int slot);
+SlotPosition QueueSlotPosition(int slot);
 // A multi-cell piece is drawn this far left of and above the position of its first slot.
 inline constexpr int kBigPieceShiftX = 25;
 inline constexpr int kBigPieceShiftY = 46;
 
 // x + y > 1030 right of x = 490.
-bool InSteckArea(int x, int y);
+bool InQueueArea(int x, int y);
 // The drop section rectangle (675, 500)-(795, 595), bounds included.
 bool InDropSection(int x, int y);
 // More than 15 slots and slot 14 taken.
-bool IsSteckFull(const GameSession& s);
+bool IsQueueFull(const GameSession& s);
 
 // The picture a piece is drawn with in the queue and the hand (stars, bombs and colours).
 std::string PiecePicture(const GameContext& ctx, int piece);
 
 // The piece weights of one draw: each type already waiting in the queue is damped to 0.7 of
 // its weight (rounded half to even), once per type.
-std::vector<int> SteckDrawWeights(const GameContext& ctx);
+std::vector<int> QueueDrawWeights(const GameContext& ctx);
 
 // Adds a new piece to the queue: type and colour -1 are drawn by the level's weights (the type
 // possibly replaced by a helping piece). False only when the queue is full in Normal mode.
-bool NewFishkaInSteck(GameContext& ctx, int type, int colour, int kind, int64_t now);
+bool NewPieceInQueue(GameContext& ctx, int type, int colour, int kind, int64_t now);
 
 // Closes the gaps of the queue; with animate, pieces that moved slide to their new slots.
-void ResortSteck(GameContext& ctx, bool animate, int64_t now);
+void ResortQueue(GameContext& ctx, bool animate, int64_t now);
 
 // The piece (or -1) under a queue click, by the mask of "3.png".
-int PickFromSteck(GameContext& ctx, int x, int y);
+int PickFromQueue(GameContext& ctx, int x, int y);
 // The queue click with an empty hand.
-void TakeFromSteck(GameContext& ctx, int x, int y, int64_t now);
+void TakeFromQueue(GameContext& ctx, int x, int y, int64_t now);
 // The queue click with a piece in the hand; false when the queue has no room (the click then
 // goes on to the board).
-bool ReturnToSteck(GameContext& ctx, int64_t now);
+bool ReturnToQueue(GameContext& ctx, int64_t now);
 // The held piece dropped on the drop section.
-void PutfishkaInOtboynic(GameContext& ctx, int64_t now);
+void ThrowPieceToDropSection(GameContext& ctx, int64_t now);
 // Explodes slot s and its neighbours.
-void BombFishkaInSteck(GameContext& ctx, int slot, int64_t now);
+void BombPieceInQueue(GameContext& ctx, int slot, int64_t now);
 // The held star dropped on the board: it becomes the piece the frag needs.
-void PutStarFishka(GameContext& ctx, int64_t now);
+void PutStarPiece(GameContext& ctx, int64_t now);
 
 // The type the next piece must have to help finish a nearly complete layer, or -1.
 int CheckCloseToFinishHelp(GameContext& ctx);

@@ -25,17 +25,17 @@ ProbeOffset CellProbe(int cellCount, int k) {
 }
 
 void Warn(GameContext& ctx, bool show, const char* hint) {
-    if (show && ctx.s.sceneNumber == 1) {
-        ctx.host.ShowWarning(hint, ctx.s.mouseX, ctx.s.mouseY - 23);
+    if (show && ctx.session.sceneNumber == 1) {
+        ctx.host.ShowWarning(hint, ctx.session.mouseX, ctx.session.mouseY - 23);
     }
 }
 
 enum class ProbeResult { kOk, kRefused, kAbandon };
 
-ProbeResult ProbeCell(GameContext& ctx, int li, const FishkaCell& cell, ProbeOffset off, PutTarget& t) {
+ProbeResult ProbeCell(GameContext& ctx, int li, const PieceCell& cell, ProbeOffset off, PutTarget& t) {
     const Layer& layer = ctx.LayerAt(li);
-    const int f = FindFragAt(ctx.geo, layer, ctx.s.mouseX + off.dx,
-                             ctx.s.mouseY + off.dy + kAltitudeStep * layer.altitude);
+    const int f = FindFragAt(ctx.geo, layer, ctx.session.mouseX + off.dx,
+                             ctx.session.mouseY + off.dy + kAltitudeStep * layer.altitude);
     if (f < 0 || layer.IsOccupied(f)) {
         return ProbeResult::kAbandon;
     }
@@ -45,10 +45,10 @@ ProbeResult ProbeCell(GameContext& ctx, int li, const FishkaCell& cell, ProbeOff
     }
     if (!InspectConnects(ctx, f, cell.simpleType, true, li)) {
         result = ProbeResult::kRefused;
-        const int border = ctx.s.lastConflictBorder;
+        const int border = ctx.session.lastConflictBorder;
         const auto& inner = cell.connectedBorders;
         if (border != -1 && std::find(inner.begin(), inner.end(), border) != inner.end()) {
-            ctx.s.lastConflictBorder = -1;
+            ctx.session.lastConflictBorder = -1;
         } else if (border != -1) {
             return ProbeResult::kAbandon;
         }
@@ -59,7 +59,7 @@ ProbeResult ProbeCell(GameContext& ctx, int li, const FishkaCell& cell, ProbeOff
     return result;
 }
 
-std::optional<PutTarget> TryLayer(GameContext& ctx, int li, const FishkaType& type) {
+std::optional<PutTarget> TryLayer(GameContext& ctx, int li, const PieceType& type) {
     PutTarget t{li, {}, 10000, 10000};
     bool ok = true;
     for (int k = 1; k <= type.CellCount(); ++k) {
@@ -101,7 +101,7 @@ void RemovePieceFromLayer(Layer& layer, int piece) {
 void PayColourBonus(GameContext& ctx, int li, const std::vector<int>& group, int colour) {
     const Layer& layer = ctx.LayerAt(li);
     for (const int piece : group) {
-        ctx.Piece(piece).colour = kColourNormal;
+        ctx.PieceAt(piece).colour = kColourNormal;
     }
     const auto plate = ctx.host.PictureSizeOf("CubicPlate0.png").value_or(PicSize{});
     for (const int f : layer.frags) {
@@ -123,10 +123,10 @@ void PayColourBonus(GameContext& ctx, int li, const std::vector<int>& group, int
     score.file = "efColorBonusScore" + std::to_string(std::min(n - 2, 7)) + ".xml";
     score.text = "+50";
     score.font = "ArtistikDigits";
-    score.x = ctx.s.mouseX;
-    score.y = ctx.s.mouseY;
+    score.x = ctx.session.mouseX;
+    score.y = ctx.session.mouseY;
     ctx.host.StartEffect(score);
-    ctx.s.totalScore += 50 * n;
+    ctx.session.totalScore += 50 * n;
     ctx.ShowScore();
     ctx.host.PlaySound("ColorBonus.ogg");
 }
@@ -135,7 +135,7 @@ void AfterBoardChange(GameContext& ctx, int layer, int64_t now) {
     ctx.hooks.RecomputeLights(layer);
     ctx.hooks.RedrawBoardBackground();
     ctx.hooks.MarkScreenDirty();
-    ctx.s.timers.lastAction = now;
+    ctx.session.timers.lastAction = now;
 }
 
 }  // namespace
@@ -145,9 +145,9 @@ bool OpensThrough(const std::string& name, int border) {
 }
 
 int PieceWeight(const BoardGeometry& geo, int type) {
-    const FishkaType& t = geo.fishkaTypes[static_cast<std::size_t>(type)];
+    const PieceType& t = geo.pieceTypes[static_cast<std::size_t>(type)];
     int letters = 0;
-    for (const FishkaCell& c : t.cells) {
+    for (const PieceCell& c : t.cells) {
         letters += static_cast<int>(geo.simpleTypes[static_cast<std::size_t>(c.simpleType)].name.size());
     }
     return t.CellCount() * letters;
@@ -165,9 +165,9 @@ int FindFragAt(const BoardGeometry& geo, const Layer& layer, int x, int y) {
     return -1;
 }
 
-std::optional<PutTarget> CanPutFishka(GameContext& ctx, int piece) {
-    const FishkaType& type = ctx.TypeOf(ctx.Piece(piece));
-    for (int li = 0; li < static_cast<int>(ctx.s.layers.size()); ++li) {
+std::optional<PutTarget> CanPutPiece(GameContext& ctx, int piece) {
+    const PieceType& type = ctx.TypeOf(ctx.PieceAt(piece));
+    for (int li = 0; li < static_cast<int>(ctx.session.layers.size()); ++li) {
         if (!ctx.LayerAt(li).active) {
             continue;
         }
@@ -181,7 +181,7 @@ std::optional<PutTarget> CanPutFishka(GameContext& ctx, int piece) {
 bool InspectConnects(GameContext& ctx, int frag, int simpleType, bool showWarnings, int li) {
     const Layer& layer = ctx.LayerAt(li);
     const std::string& name = ctx.Simple(simpleType).name;
-    ctx.s.lastConflictBorder = -1;
+    ctx.session.lastConflictBorder = -1;
     std::vector<int> borders;
     for (const Connect& c : ctx.geo.connects) {
         for (int h = 0; h < 2; ++h) {
@@ -207,7 +207,7 @@ bool InspectConnects(GameContext& ctx, int frag, int simpleType, bool showWarnin
             const bool otherOpen = OpensThrough(ctx.Simple(otherType).name, other.border);
             if (open != otherOpen) {
                 if (open) {
-                    ctx.s.lastConflictBorder = mine.border;
+                    ctx.session.lastConflictBorder = mine.border;
                 }
                 Warn(ctx, showWarnings, "WGame_HWarning1");
                 return false;
@@ -226,12 +226,12 @@ bool InspectConnects(GameContext& ctx, int frag, int simpleType, bool showWarnin
     return true;
 }
 
-bool PutFishka(GameContext& ctx, int64_t now) {
-    GameSession& s = ctx.s;
-    if (s.hand < 0 || ctx.Piece(s.hand).kind == kKindStar) {
+bool PutPiece(GameContext& ctx, int64_t now) {
+    GameSession& s = ctx.session;
+    if (s.hand < 0 || ctx.PieceAt(s.hand).kind == kKindStar) {
         return false;
     }
-    const auto target = CanPutFishka(ctx, s.hand);
+    const auto target = CanPutPiece(ctx, s.hand);
     if (!target) {
         if (ctx.hooks.IsCatIdle() && s.InCatRect(s.mouseX, s.mouseY)) {
             ctx.hooks.MakeCatMind();
@@ -244,17 +244,17 @@ bool PutFishka(GameContext& ctx, int64_t now) {
         ++s.tutorialStep;
     }
     const int piece = s.hand;
-    Fishka& p = ctx.Piece(piece);
+    Piece& p = ctx.PieceAt(piece);
     p.x = target->x;
     p.y = target->y;
     p.state = kStateBoard;
-    const FishkaType& type = ctx.TypeOf(p);
+    const PieceType& type = ctx.TypeOf(p);
     Layer& layer = ctx.LayerAt(target->layer);
     for (std::size_t k = 0; k < target->frags.size(); ++k) {
         layer.AppendOccupied(target->frags[k], type.cells[k].simpleType, piece);
         ctx.hooks.CheckBonusPresent(target->layer, target->frags[k]);
     }
-    CheckColorFishka(ctx, target->layer, target->frags.front());
+    CheckColorPiece(ctx, target->layer, target->frags.front());
     const int w = PieceWeight(ctx.geo, p.type);
     s.totalScore += w;
     s.levelScore += w;
@@ -267,8 +267,8 @@ bool PutFishka(GameContext& ctx, int64_t now) {
     return true;
 }
 
-void TakeFishkaFromLevel(GameContext& ctx, int x, int y, int64_t now) {
-    GameSession& s = ctx.s;
+void TakePieceFromLevel(GameContext& ctx, int x, int y, int64_t now) {
+    GameSession& s = ctx.session;
     if (s.hand >= 0 || (s.sceneNumber == 1 && s.levelNumber == 0 && !s.layers.empty() && !s.layers[0].complete)) {
         return;
     }
@@ -284,7 +284,7 @@ void TakeFishkaFromLevel(GameContext& ctx, int x, int y, int64_t now) {
         }
         const int piece = layer.occupiedPieces[static_cast<std::size_t>(at)];
         RemovePieceFromLayer(layer, piece);
-        Fishka& p = ctx.Piece(piece);
+        Piece& p = ctx.PieceAt(piece);
         p.state = kStateHand;
         const auto size = ctx.host.PictureSizeOf(ctx.TypeOf(p).image + ".png").value_or(PicSize{});
         p.x = s.mouseX - size.w / 2;
@@ -300,7 +300,7 @@ void TakeFishkaFromLevel(GameContext& ctx, int x, int y, int64_t now) {
     }
 }
 
-void DeleteFishka(GameSession& s, int piece) {
+void DeletePiece(GameSession& s, int piece) {
     if (piece < 0 || piece >= static_cast<int>(s.pieces.size())) {
         return;
     }
@@ -311,19 +311,19 @@ void DeleteFishka(GameSession& s, int piece) {
         }
     };
     lower(s.hand);
-    std::for_each(s.steck.begin(), s.steck.end(), lower);
+    std::for_each(s.queue.begin(), s.queue.end(), lower);
     for (Layer& layer : s.layers) {
         std::for_each(layer.occupiedPieces.begin(), layer.occupiedPieces.end(), lower);
     }
 }
 
-void CheckColorFishka(GameContext& ctx, int li, int frag) {
+void CheckColorPiece(GameContext& ctx, int li, int frag) {
     const Layer& layer = ctx.LayerAt(li);
     const int at = layer.OccupiedIndex(frag);
     if (at < 0) {
         return;
     }
-    const int colour = ctx.Piece(layer.occupiedPieces[static_cast<std::size_t>(at)]).colour;
+    const int colour = ctx.PieceAt(layer.occupiedPieces[static_cast<std::size_t>(at)]).colour;
     if (colour == kColourNormal) {
         return;
     }
@@ -343,7 +343,7 @@ void CheckColorFishka(GameContext& ctx, int li, int frag) {
                 return;
             }
             const int piece = layer.occupiedPieces[static_cast<std::size_t>(q)];
-            if (ctx.Piece(piece).colour != colour) {
+            if (ctx.PieceAt(piece).colour != colour) {
                 return;
             }
             if (std::find(group.begin(), group.end(), piece) == group.end()) {

@@ -28,22 +28,22 @@ int PieceWeight(const BoardGeometry& geo, int type);
 int FindFragAt(const BoardGeometry& geo, const Layer& layer, int x, int y);
 
 // Whether the held piece fits under the mouse on some active layer.
-std::optional<PutTarget> CanPutFishka(GameContext& ctx, int piece);
+std::optional<PutTarget> CanPutPiece(GameContext& ctx, int piece);
 
 // Whether a one-cell signature may lie on the frag of the layer; may show a warning (scene 1).
 bool InspectConnects(GameContext& ctx, int frag, int simpleType, bool showWarnings, int layer);
 
 // The board click with a (non-star) piece in the hand; true when it was put.
-bool PutFishka(GameContext& ctx, int64_t now);
+bool PutPiece(GameContext& ctx, int64_t now);
 
 // The board click with an empty hand: a piece of an active layer goes back to the hand.
-void TakeFishkaFromLevel(GameContext& ctx, int x, int y, int64_t now);
+void TakePieceFromLevel(GameContext& ctx, int x, int y, int64_t now);
 
 // Removes piece i and renumbers every stored piece number above it.
-void DeleteFishka(GameSession& s, int piece);
+void DeletePiece(GameSession& s, int piece);
 
 // Pays the colour bonus for the group of equally coloured pieces around the frag.
-void CheckColorFishka(GameContext& ctx, int layer, int frag);
+void CheckColorPiece(GameContext& ctx, int layer, int frag);
 
 // The simple type whose signature an empty frag needs exactly, or -1.
 int NeededFishInLayerFrag(const BoardGeometry& geo, const Layer& layer, int frag);

@@ -16,7 +16,7 @@ int ProgressSegments(int period, int64_t timeLeft) {
 }
 
 bool UpdateAlarmSwitch(GameSession& s) {
-    const bool red = s.gameMode == kGameModeNormal && IsSteckFull(s);
+    const bool red = s.gameMode == kGameModeNormal && IsQueueFull(s);
     s.alarmOn = red;
     return red;
 }

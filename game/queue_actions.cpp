@@ -11,13 +11,13 @@ namespace {
 constexpr int kAltitudeStep = 25;
 
 // Empties every slot of the piece (all four of a multi-cell piece) and removes it from the list.
-void RemoveFromSteck(GameContext& ctx, int piece) {
-    std::replace(ctx.s.steck.begin(), ctx.s.steck.end(), piece, -1);
-    DeleteFishka(ctx.s, piece);
+void RemoveFromQueue(GameContext& ctx, int piece) {
+    std::replace(ctx.session.queue.begin(), ctx.session.queue.end(), piece, -1);
+    DeletePiece(ctx.session, piece);
 }
 
 void Explode(GameContext& ctx, int piece) {
-    const Fishka& p = ctx.Piece(piece);
+    const Piece& p = ctx.PieceAt(piece);
     const PicSize size = ctx.host.PictureSizeOf(ctx.TypeOf(p).image + "_1.png").value_or(PicSize{});
     EffectRequest e;
     e.name = "BombFishka";
@@ -28,79 +28,79 @@ void Explode(GameContext& ctx, int piece) {
 }
 
 int PieceAt(const GameSession& s, int slot) {
-    return slot >= 0 && slot < static_cast<int>(s.steck.size()) ? s.steck[static_cast<std::size_t>(slot)] : -1;
+    return slot >= 0 && slot < static_cast<int>(s.queue.size()) ? s.queue[static_cast<std::size_t>(slot)] : -1;
 }
 
 void CentreOnMouse(GameContext& ctx, int piece) {
-    Fishka& p = ctx.Piece(piece);
+    Piece& p = ctx.PieceAt(piece);
     const PicSize size = ctx.host.PictureSizeOf(ctx.TypeOf(p).image + ".png").value_or(PicSize{});
     p.state = kStateHand;
-    p.x = ctx.s.mouseX - size.w / 2;
-    p.y = ctx.s.mouseY - size.h / 2;
+    p.x = ctx.session.mouseX - size.w / 2;
+    p.y = ctx.session.mouseY - size.h / 2;
 }
 
 }  // namespace
 
-int PickFromSteck(GameContext& ctx, int x, int y) {
-    for (int i = 0; i < static_cast<int>(ctx.s.steck.size()); ++i) {
-        const SlotPosition pos = SteckSlotPosition(i);
+int PickFromQueue(GameContext& ctx, int x, int y) {
+    for (int i = 0; i < static_cast<int>(ctx.session.queue.size()); ++i) {
+        const SlotPosition pos = QueueSlotPosition(i);
         const int dx = x - pos.x;
         const int dy = y - pos.y;
         if (dx >= 0 && dx < 46 && dy >= 0 && dy < 50 && ctx.host.PictureAlphaAt("3.png", dx, dy) != 0) {
-            return ctx.s.steck[static_cast<std::size_t>(i)];
+            return ctx.session.queue[static_cast<std::size_t>(i)];
         }
     }
     return -1;
 }
 
-void TakeFromSteck(GameContext& ctx, int x, int y, int64_t now) {
-    GameSession& s = ctx.s;
-    const int piece = s.hand < 0 ? PickFromSteck(ctx, x, y) : -1;
-    if (piece < 0 || !ctx.hooks.AllowTakeFromSteck(piece)) {
+void TakeFromQueue(GameContext& ctx, int x, int y, int64_t now) {
+    GameSession& s = ctx.session;
+    const int piece = s.hand < 0 ? PickFromQueue(ctx, x, y) : -1;
+    if (piece < 0 || !ctx.hooks.AllowTakeFromQueue(piece)) {
         return;
     }
-    const auto slot = std::find(s.steck.begin(), s.steck.end(), piece) - s.steck.begin();
-    const int cells = ctx.TypeOf(ctx.Piece(piece)).CellCount();
-    if (ctx.Piece(piece).kind == kKindBomb) {
-        BombFishkaInSteck(ctx, static_cast<int>(slot), now);
+    const auto slot = std::find(s.queue.begin(), s.queue.end(), piece) - s.queue.begin();
+    const int cells = ctx.TypeOf(ctx.PieceAt(piece)).CellCount();
+    if (ctx.PieceAt(piece).kind == kKindBomb) {
+        BombPieceInQueue(ctx, static_cast<int>(slot), now);
         ctx.host.PlaySound("Bomb.ogg");
         return;
     }
     if (cells != 1) {
-        const auto end = std::min<std::ptrdiff_t>(slot + cells, static_cast<std::ptrdiff_t>(s.steck.size()));
-        s.steck.erase(s.steck.begin() + slot, s.steck.begin() + end);
+        const auto end = std::min<std::ptrdiff_t>(slot + cells, static_cast<std::ptrdiff_t>(s.queue.size()));
+        s.queue.erase(s.queue.begin() + slot, s.queue.begin() + end);
         // A piece with fewer cells than the four slots it was given leaves no stale slot behind.
-        std::replace(s.steck.begin(), s.steck.end(), piece, -1);
+        std::replace(s.queue.begin(), s.queue.end(), piece, -1);
     } else {
-        s.steck[static_cast<std::size_t>(slot)] = -1;
+        s.queue[static_cast<std::size_t>(slot)] = -1;
     }
-    ResortSteck(ctx, true, now);
+    ResortQueue(ctx, true, now);
     CentreOnMouse(ctx, piece);
     s.hand = piece;
     ctx.host.PlaySound("GetFishka.ogg");
     ctx.hooks.MarkScreenDirty();
 }
 
-bool ReturnToSteck(GameContext& ctx, int64_t now) {
-    GameSession& s = ctx.s;
+bool ReturnToQueue(GameContext& ctx, int64_t now) {
+    GameSession& s = ctx.session;
     if (s.hand < 0 || s.queueHold) {
         return false;
     }
-    const Fishka held = ctx.Piece(s.hand);
-    const std::size_t size = s.steck.size();
+    const Piece held = ctx.PieceAt(s.hand);
+    const std::size_t size = s.queue.size();
     const bool oneCell = ctx.TypeOf(held).CellCount() == 1;
-    if (!(size < 15 || (size == 16 && s.steck[14] == -1 && oneCell))) {
+    if (!(size < 15 || (size == 16 && s.queue[14] == -1 && oneCell))) {
         return false;
     }
-    NewFishkaInSteck(ctx, held.type, held.colour, held.kind, now);
-    DeleteFishka(s, s.hand);
+    NewPieceInQueue(ctx, held.type, held.colour, held.kind, now);
+    DeletePiece(s, s.hand);
     s.hand = -1;
     ctx.host.PlaySound("ThrowFishka.ogg");
     return true;
 }
 
-void PutfishkaInOtboynic(GameContext& ctx, int64_t now) {
-    GameSession& s = ctx.s;
+void ThrowPieceToDropSection(GameContext& ctx, int64_t now) {
+    GameSession& s = ctx.session;
     if (s.hand < 0 || s.queueHold) {
         return;
     }
@@ -111,7 +111,7 @@ void PutfishkaInOtboynic(GameContext& ctx, int64_t now) {
         return;
     }
     const std::string picture = PiecePicture(ctx, s.hand);
-    DeleteFishka(s, s.hand);
+    DeletePiece(s, s.hand);
     s.hand = -1;
     ctx.host.PlaySound("ThrowFishka.ogg");
     ctx.hooks.MarkScreenDirty();
@@ -129,33 +129,33 @@ void PutfishkaInOtboynic(GameContext& ctx, int64_t now) {
     ctx.host.StartEffect(e);
 }
 
-void BombFishkaInSteck(GameContext& ctx, int slot, int64_t now) {
-    GameSession& s = ctx.s;
-    if (slot < 0 || slot >= static_cast<int>(s.steck.size())) {
+void BombPieceInQueue(GameContext& ctx, int slot, int64_t now) {
+    GameSession& s = ctx.session;
+    if (slot < 0 || slot >= static_cast<int>(s.queue.size())) {
         return;
     }
     if (const int piece = PieceAt(s, slot); piece >= 0) {
         Explode(ctx, piece);
-        RemoveFromSteck(ctx, piece);
+        RemoveFromQueue(ctx, piece);
     }
     const bool upper = slot % 2 == 1;
     const int neighbours[] = {slot + 2, slot - 2, upper ? slot - 3 : slot + 3, upper ? slot + 1 : slot - 1};
     for (const int n : neighbours) {
         if (const int piece = PieceAt(s, n); piece >= 0) {
             Explode(ctx, piece);
-            RemoveFromSteck(ctx, piece);
+            RemoveFromQueue(ctx, piece);
         }
     }
     if (const int partner = PieceAt(s, upper ? slot - 1 : slot + 1); partner >= 0) {
-        RemoveFromSteck(ctx, partner);
+        RemoveFromQueue(ctx, partner);
     }
-    ResortSteck(ctx, true, now);
+    ResortQueue(ctx, true, now);
     ctx.hooks.MarkScreenDirty();
 }
 
-void PutStarFishka(GameContext& ctx, int64_t now) {
-    GameSession& s = ctx.s;
-    if (s.hand < 0 || ctx.Piece(s.hand).kind != kKindStar) {
+void PutStarPiece(GameContext& ctx, int64_t now) {
+    GameSession& s = ctx.session;
+    if (s.hand < 0 || ctx.PieceAt(s.hand).kind != kKindStar) {
         return;
     }
     if (ctx.hooks.IsCatIdle() && s.InCatRect(s.mouseX, s.mouseY)) {
@@ -177,15 +177,15 @@ void PutStarFishka(GameContext& ctx, int64_t now) {
             return;
         }
         const int piece = s.hand;
-        Fishka& p = ctx.Piece(piece);
+        Piece& p = ctx.PieceAt(piece);
         p.type = type;
         p.kind = kKindOrdinary;
         p.x = ctx.geo.RefX(f);
         p.y = ctx.geo.RefY(f);
         p.state = kStateBoard;
-        layer.AppendOccupied(f, ctx.geo.fishkaTypes[static_cast<std::size_t>(type)].cells[0].simpleType, piece);
+        layer.AppendOccupied(f, ctx.geo.pieceTypes[static_cast<std::size_t>(type)].cells[0].simpleType, piece);
         ctx.hooks.CheckBonusPresent(li, f);
-        CheckColorFishka(ctx, li, f);
+        CheckColorPiece(ctx, li, f);
         ctx.host.PlaySound("PutStar.ogg");
         s.hand = -1;
         CheckLevelComplete(ctx);

@@ -1,8 +1,8 @@
 #include <sstream>
 
 #include "assets/file_folder.h"
-#include "core/kel_parser.h"
-#include "core/kel_xml_tag.h"
+#include "core/xml_parser.h"
+#include "core/xml_tag.h"
 #include "game/board_view.h"
 #include "game/xml_values.h"
 
@@ -12,11 +12,11 @@ namespace {
 
 constexpr int kAltitudeStep = 25;
 
-std::vector<PictureMapEntry> ReadPictureMapOf(const TKelXMLTag& root) {
+std::vector<PictureMapEntry> ReadPictureMapOf(const XmlTag& root) {
     std::vector<PictureMapEntry> map;
-    const TKelXMLTag* tag = root.TagByName("PictureMap");
+    const XmlTag* tag = root.TagByName("PictureMap");
     for (int i = 0; tag != nullptr && i < tag->TagCount(); ++i) {
-        const TKelXMLTag& pic = *tag->GetTag(i);
+        const XmlTag& pic = *tag->GetTag(i);
         if (pic.Name == "Picture") {
             std::istringstream name(pic.Text);
             PictureMapEntry e;
@@ -29,9 +29,9 @@ std::vector<PictureMapEntry> ReadPictureMapOf(const TKelXMLTag& root) {
     return map;
 }
 
-std::vector<int> ReadFragList(const TKelXMLTag& layer, const BoardGeometry& geo) {
+std::vector<int> ReadFragList(const XmlTag& layer, const BoardGeometry& geo) {
     std::vector<int> frags;
-    const TKelXMLTag* tag = layer.TagByName("Frags");
+    const XmlTag* tag = layer.TagByName("Frags");
     std::istringstream in(tag != nullptr ? tag->Text : std::string());
     std::string word;
     while (in >> word) {
@@ -45,8 +45,8 @@ std::vector<int> ReadFragList(const TKelXMLTag& layer, const BoardGeometry& geo)
 
 }  // namespace
 
-void BoardView::MakeSceneBack(TFileFolder* folder) {
-    const GameSession& s = ctx_.s;
+void BoardView::MakeSceneBack(FileFolder* folder) {
+    const GameSession& s = ctx_.session;
     surf_.DeleteSurface(kSceneBack);
     const SurfaceSize size = surf_.GetSurfaceSize(s.settings.backPicture);
     if (size.width <= 0 || size.height <= 0 || !surf_.AddEmptySurface(kSceneBack, size.width, size.height)) {
@@ -61,18 +61,18 @@ void BoardView::MakeSceneBack(TFileFolder* folder) {
 
 // An earlier level's file is read only for its picture map; a level that cannot be read
 // leaves its place in the panorama empty rather than stopping the game.
-void BoardView::DrawEarlierLevel(TFileFolder& folder, const std::string& fileName) {
+void BoardView::DrawEarlierLevel(FileFolder& folder, const std::string& fileName) {
     if (folder.IndexOf(fileName) < 0) {
         return;
     }
-    TKelParser doc;
+    XmlParser doc;
     try {
         doc.LoadFromText(FindFileInFolder(folder, fileName).Text());
     } catch (const std::exception&) {
         return;
     }
-    const TKelXMLTag* root = doc.GetTag(0);
-    const TKelXMLTag* layers = root != nullptr ? root->TagByName("Layers") : nullptr;
+    const XmlTag* root = doc.GetTag(0);
+    const XmlTag* layers = root != nullptr ? root->TagByName("Layers") : nullptr;
     if (layers == nullptr) {
         return;
     }
@@ -84,22 +84,22 @@ void BoardView::DrawEarlierLevel(TFileFolder& folder, const std::string& fileNam
     }
     // Board positions are screen positions of the level's own view; the panorama is shifted
     // by that view's offset and by the board's frame.
-    const TKelXMLTag* back = root->TagByName("BackPicture");
+    const XmlTag* back = root->TagByName("BackPicture");
     const Point shift{(back != nullptr ? AttrIntOrZero(*back, "x") : 0) - 5, -5};
     for (int i = 0; i < layers->TagCount(); ++i) {
         DrawEarlierLayer(*layers->GetTag(i), map, shift);
     }
 }
 
-void BoardView::DrawEarlierLayer(const TKelXMLTag& layer, const std::vector<PictureMapEntry>& map, Point shift) {
+void BoardView::DrawEarlierLayer(const XmlTag& layer, const std::vector<PictureMapEntry>& map, Point shift) {
     const int altitude = AttrIntOrZero(layer, "Altitude");
     for (const int frag : altitude == 0 ? ReadFragList(layer, ctx_.geo) : std::vector<int>{}) {
-        DrawPicture("ShadowOreol.png", kSceneBack, ctx_.geo.RefX(frag) - shadowOreol_.w + shift.x,
-                    ctx_.geo.RefY(frag) - shadowOreol_.h + shift.y);
+        DrawPicture("ShadowOreol.png", kSceneBack, ctx_.geo.RefX(frag) - shadowHalo_.w + shift.x,
+                    ctx_.geo.RefY(frag) - shadowHalo_.h + shift.y);
     }
-    const TKelXMLTag* pics = layer.TagByName("PictureMap");
+    const XmlTag* pics = layer.TagByName("PictureMap");
     for (int j = 0; pics != nullptr && j < pics->TagCount(); ++j) {
-        const TKelXMLTag& pic = *pics->GetTag(j);
+        const XmlTag& pic = *pics->GetTag(j);
         const int frag = AttrIntOrZero(pic, "frag");
         const int type = AttrIntOrZero(pic, "type");
         if (pic.Name != "Pic" || !ctx_.geo.IsFrag(frag) || type < 0 || type >= static_cast<int>(map.size())) {

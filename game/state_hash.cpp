@@ -28,9 +28,9 @@ private:
     uint64_t hash_ = 0xcbf29ce484222325ull;
 };
 
-void AddPieces(Hasher& h, const std::vector<Fishka>& pieces) {
+void AddPieces(Hasher& h, const std::vector<Piece>& pieces) {
     h.Add(static_cast<int64_t>(pieces.size()));
-    for (const Fishka& p : pieces) {
+    for (const Piece& p : pieces) {
         for (int64_t v : {int64_t{p.type}, int64_t{p.x}, int64_t{p.y}, int64_t{p.state}, int64_t{p.kind},
                           p.contactTime, int64_t{p.colour}}) {
             h.Add(v);
@@ -65,7 +65,7 @@ uint64_t StateHash(const GameSession& s) {
     h.Add(s.levelNumber);
     AddPieces(h, s.pieces);
     AddLayers(h, s.layers);
-    h.Add(s.steck);
+    h.Add(s.queue);
     h.Add(s.hand);
     h.Add(s.dropSection.closed);
     h.Add(s.dropSection.reopenTime);

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "core/kel_exception.h"
+#include "core/game_error.h"
 #include "core/xml_text.h"
 
 namespace gw {
@@ -27,7 +27,7 @@ int StrictInt(std::string_view text) {
     if (auto v = ParseInt(text)) {
         return *v;
     }
-    throw KelException("'" + std::string(text) + "' is not a valid integer value");
+    throw GameError("'" + std::string(text) + "' is not a valid integer value");
 }
 
 bool StrictBool(std::string_view text) {
@@ -45,28 +45,28 @@ bool StrictBool(std::string_view text) {
     if (auto v = ParseInt(t)) {
         return *v != 0;
     }
-    throw KelException("'" + std::string(text) + "' is not a valid boolean value");
+    throw GameError("'" + std::string(text) + "' is not a valid boolean value");
 }
 
-std::optional<std::string> Attr(const TKelXMLTag& tag, std::string_view name) {
-    if (const TKelParserAttribute* a = tag.AttributeByName(name)) {
+std::optional<std::string> Attr(const XmlTag& tag, std::string_view name) {
+    if (const XmlAttribute* a = tag.AttributeByName(name)) {
         return a->Value;
     }
     return std::nullopt;
 }
 
-int AttrIntOrZero(const TKelXMLTag& tag, std::string_view name) { return IntOrZero(Attr(tag, name).value_or("")); }
+int AttrIntOrZero(const XmlTag& tag, std::string_view name) { return IntOrZero(Attr(tag, name).value_or("")); }
 
-int AttrStrictInt(const TKelXMLTag& tag, std::string_view name, int fallback) {
+int AttrStrictInt(const XmlTag& tag, std::string_view name, int fallback) {
     const auto value = Attr(tag, name);
     return value ? StrictInt(*value) : fallback;
 }
 
-std::string RequiredAttr(const TKelXMLTag& tag, std::string_view name) {
+std::string RequiredAttr(const XmlTag& tag, std::string_view name) {
     if (auto value = Attr(tag, name)) {
         return *value;
     }
-    throw KelException("Attribute " + std::string(name) + " is missing in tag " + tag.Name + "!");
+    throw GameError("Attribute " + std::string(name) + " is missing in tag " + tag.Name + "!");
 }
 
 }  // namespace gw

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/kel_xml_tag.h"
+#include "core/xml_tag.h"
 
 namespace gw {
 
@@ -23,11 +23,11 @@ int StrictInt(std::string_view text);
 bool StrictBool(std::string_view text);
 
 // The attribute's value, or nullopt when the tag has no such attribute.
-std::optional<std::string> Attr(const TKelXMLTag& tag, std::string_view name);
+std::optional<std::string> Attr(const XmlTag& tag, std::string_view name);
 
-int AttrIntOrZero(const TKelXMLTag& tag, std::string_view name);
-int AttrStrictInt(const TKelXMLTag& tag, std::string_view name, int fallback);
+int AttrIntOrZero(const XmlTag& tag, std::string_view name);
+int AttrStrictInt(const XmlTag& tag, std::string_view name, int fallback);
 // A required attribute: missing raises.
-std::string RequiredAttr(const TKelXMLTag& tag, std::string_view name);
+std::string RequiredAttr(const XmlTag& tag, std::string_view name);
 
 }  // namespace gw

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "core/kel_exception.h"
+#include "core/game_error.h"
 
 namespace gw {
 namespace {
@@ -28,7 +28,7 @@ uint16_t Get16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8
 
 size_t RowBytes(int width) { return (static_cast<size_t>(width) * 3 + 3) & ~size_t{3}; }
 
-[[noreturn]] void Fail(const char* why) { throw KelException(std::string("[BitmapFile.Decode] ") + why); }
+[[noreturn]] void Fail(const char* why) { throw GameError(std::string("[BitmapFile.Decode] ") + why); }
 
 }  // namespace
 

@@ -4,19 +4,19 @@
 #include <string>
 #include <vector>
 
-#include "gfx/surf_engine.h"
+#include "gfx/surface_engine.h"
 
 namespace gw {
 
 // The drawing side of the game form's host interface for the interface engine: each call
 // draws into the back buffer "MemoryBufer". The game form's own callbacks forward here (the
 // text arguments of those callbacks are not needed and not passed on).
-class TGraphicHost {
+class GraphicHost {
 public:
     static constexpr const char* kBackBuffer = "MemoryBufer";
     static constexpr size_t kGlyphBatchSize = 3000;
 
-    explicit TGraphicHost(TSurfEngine& engine) : engine_(engine), glyphs_(kGlyphBatchSize) {}
+    explicit GraphicHost(SurfaceEngine& engine) : engine_(engine), glyphs_(kGlyphBatchSize) {}
 
     // Blend with alpha, optionally only `rect` (inclusive) of the picture, no tint.
     void Draw(const std::string& picture, int x, int y, uint8_t alpha, const std::optional<Rect>& rect);
@@ -39,7 +39,7 @@ public:
     std::vector<GlyphRecord>& GlyphBatch() { return glyphs_; }
 
 private:
-    TSurfEngine& engine_;
+    SurfaceEngine& engine_;
     std::vector<GlyphRecord> glyphs_;
 };
 

@@ -9,7 +9,7 @@
 #include "assets/codec/jpeg_codec.h"
 #include "assets/codec/png_codec.h"
 #include "assets/file_folder.h"
-#include "core/kel_exception.h"
+#include "core/game_error.h"
 #include "core/log.h"
 
 namespace gw {
@@ -42,7 +42,7 @@ void ReportProgress(const std::function<void(int)>& progress, size_t index, size
     progress(static_cast<int>(std::lround(static_cast<double>(index) * 100.0 / static_cast<double>(count - 1))));
 }
 
-std::vector<std::string> TPictureLoader::ParseSurfaceList(std::string_view text) {
+std::vector<std::string> PictureLoader::ParseSurfaceList(std::string_view text) {
     std::vector<std::string> names;
     size_t start = 0;
     while (start <= text.size()) {
@@ -57,12 +57,12 @@ std::vector<std::string> TPictureLoader::ParseSurfaceList(std::string_view text)
     return names;
 }
 
-bool TPictureLoader::AddDecoded(const std::string& name, const std::string& fileName, const uint8_t* data,
+bool PictureLoader::AddDecoded(const std::string& name, const std::string& fileName, const uint8_t* data,
                                 size_t size, bool png) {
     RgbaImage image;
     try {
         image = png ? DecodePng(data, size) : DecodeJpeg(data, size);
-    } catch (const KelException& error) {
+    } catch (const GameError& error) {
         WriteLog("Picture " + name + " skipped: " + error.what());
         return false;
     }
@@ -71,37 +71,37 @@ bool TPictureLoader::AddDecoded(const std::string& name, const std::string& file
     return true;
 }
 
-bool TPictureLoader::LoadPngFromFolder(const std::string& name, TFileFolder& folder) {
+bool PictureLoader::LoadPngFromFolder(const std::string& name, FileFolder& folder) {
     const int index = folder.IndexOf(name);
     if (index < 0) return false;
     const MemoryStream& stream = FindFileInFolder(folder, name);
     return AddDecoded(name, folder.Entry(index).Name, stream.Data(), stream.Size(), true);
 }
 
-bool TPictureLoader::LoadJpegFromFolder(const std::string& name, TFileFolder& folder) {
+bool PictureLoader::LoadJpegFromFolder(const std::string& name, FileFolder& folder) {
     const int index = folder.IndexOf(name);
     if (index < 0) return false;
     const MemoryStream& stream = FindFileInFolder(folder, name);
     return AddDecoded(name, folder.Entry(index).Name, stream.Data(), stream.Size(), false);
 }
 
-bool TPictureLoader::LoadPngFromFile(const std::string& name, const std::string& path) {
+bool PictureLoader::LoadPngFromFile(const std::string& name, const std::string& path) {
     std::vector<uint8_t> bytes;
     if (!ReadFile(path, bytes)) return false;
     return AddDecoded(name, path, bytes.data(), bytes.size(), true);
 }
 
-bool TPictureLoader::LoadJpegFromFile(const std::string& name, const std::string& path) {
+bool PictureLoader::LoadJpegFromFile(const std::string& name, const std::string& path) {
     std::vector<uint8_t> bytes;
     if (!ReadFile(path, bytes)) return false;
     return AddDecoded(name, path, bytes.data(), bytes.size(), false);
 }
 
-bool TPictureLoader::LoadPictureFromFolder(const std::string& name, TFileFolder& folder) {
+bool PictureLoader::LoadPictureFromFolder(const std::string& name, FileFolder& folder) {
     return HasPngExtension(name) ? LoadPngFromFolder(name, folder) : LoadJpegFromFolder(name, folder);
 }
 
-void TPictureLoader::LoadFolder(const std::string& directory) {
+void PictureLoader::LoadFolder(const std::string& directory) {
     std::error_code error;
     for (const auto& item : std::filesystem::directory_iterator(directory, error)) {
         if (!item.is_regular_file(error)) continue;
@@ -115,13 +115,13 @@ void TPictureLoader::LoadFolder(const std::string& directory) {
     }
 }
 
-void TPictureLoader::LoadPictures(const std::vector<std::string>& names, TFileFolder& folder) {
+void PictureLoader::LoadPictures(const std::vector<std::string>& names, FileFolder& folder) {
     for (const std::string& name : names) {
         if (engine_.IndexOfSurface(name) < 0) LoadPictureFromFolder(name, folder);
     }
 }
 
-void TPictureLoader::LoadNamesWithProgress(const std::vector<std::string>& names, TFileFolder& folder,
+void PictureLoader::LoadNamesWithProgress(const std::vector<std::string>& names, FileFolder& folder,
                                            bool appendToList) {
     for (size_t i = 0; i < names.size(); ++i) {
         const std::string& name = names[i];
@@ -133,7 +133,7 @@ void TPictureLoader::LoadNamesWithProgress(const std::vector<std::string>& names
     }
 }
 
-void TPictureLoader::LoadPictureSet(TFileFolder& folder, const std::vector<std::string>& interfacePictures) {
+void PictureLoader::LoadPictureSet(FileFolder& folder, const std::vector<std::string>& interfacePictures) {
     surfaceList_.clear();
     if (folder.IndexOf("surfaces.dat") >= 0) {
         surfaceList_ = ParseSurfaceList(FindFileInFolder(folder, "surfaces.dat").Text());
@@ -143,7 +143,7 @@ void TPictureLoader::LoadPictureSet(TFileFolder& folder, const std::vector<std::
     LoadNamesWithProgress(interfacePictures, folder, true);
 }
 
-bool TPictureLoader::ReloadRecord(const std::string& name, const std::string& fileName, TFileFolder& folder) {
+bool PictureLoader::ReloadRecord(const std::string& name, const std::string& fileName, FileFolder& folder) {
     const bool png = HasPngExtension(fileName);
     if (folder.IndexOf(fileName) >= 0) {
         engine_.DeleteSurface(name);
@@ -156,7 +156,7 @@ bool TPictureLoader::ReloadRecord(const std::string& name, const std::string& fi
     return AddDecoded(name, fileName, bytes.data(), bytes.size(), png);
 }
 
-void TPictureLoader::ReloadAll(TFileFolder& folder, const std::vector<std::string>& first) {
+void PictureLoader::ReloadAll(FileFolder& folder, const std::vector<std::string>& first) {
     for (const std::string& name : first) {
         if (engine_.IndexOfSurface(name) >= 0 && folder.IndexOf(name) >= 0) {
             engine_.DeleteSurface(name);
@@ -170,7 +170,7 @@ void TPictureLoader::ReloadAll(TFileFolder& folder, const std::vector<std::strin
     for (size_t i = 0; i < lost.size(); ++i) {
         const auto& [name, fileName] = lost[i];
         if (fileName.empty()) {
-            if (TSurfaceRecord* record = engine_.FindSurface(name)) engine_.RestoreBlankSurface(*record);
+            if (SurfaceRecord* record = engine_.FindSurface(name)) engine_.RestoreBlankSurface(*record);
         } else {
             ReloadRecord(name, fileName, folder);
         }

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <exception>
 
-#include "core/kel_exception.h"
+#include "core/game_error.h"
 #include "gfx/blit_clip.h"
-#include "gfx/surf_engine.h"
+#include "gfx/surface_engine.h"
 
 namespace gw {
 namespace {
 
-using Interval = TRedrawList::Interval;
+using Interval = RedrawList::Interval;
 
 constexpr int kAxisEnd = 10000;
 
@@ -37,12 +37,12 @@ void MarkSpan(std::vector<Interval>& list, int low, int high, uint32_t bit) {
 
 }  // namespace
 
-void TRedrawList::Clear() {
+void RedrawList::Clear() {
     rects_.clear();
     second_.clear();
 }
 
-void TRedrawList::AddDecomposedAreas(const std::vector<Rect>& areas, int width, int height) {
+void RedrawList::AddDecomposedAreas(const std::vector<Rect>& areas, int width, int height) {
     // Intervals stay in the order they were made; the cells follow that order.
     xs_.assign(1, Interval{0, kAxisEnd, 0});
     ys_.assign(1, Interval{0, kAxisEnd, 0});
@@ -60,15 +60,15 @@ void TRedrawList::AddDecomposedAreas(const std::vector<Rect>& areas, int width, 
     }
 }
 
-void TRedrawList::CheckClipper(const platform::Display& display) {
+void RedrawList::CheckClipper(const platform::Display& display) {
     try {
         clip_ = display.VisibleRegion();
     } catch (const std::exception&) {
-        throw KelException("Exception error in TSurfEngine.CheckClipper!");
+        throw GameError("Exception error in TSurfEngine.CheckClipper!");
     }
 }
 
-void TRedrawList::ClipRedrawRects(int width, int height) {
+void RedrawList::ClipRedrawRects(int width, int height) {
     if (clip_.size() == 1 && clip_[0] == Rect{0, 0, width, height}) return;
     try {
         scratch_.clear();
@@ -80,12 +80,12 @@ void TRedrawList::ClipRedrawRects(int width, int height) {
         }
         rects_.swap(scratch_);
     } catch (const std::exception&) {
-        throw KelException("Exception error in TSurfEngine.ClipRedrawRects!");
+        throw GameError("Exception error in TSurfEngine.ClipRedrawRects!");
     }
 }
 
-void TRedrawList::Present(const TSurfEngine& engine, platform::Display& display) {
-    const TSurfaceRecord* surface = engine.FindSurface("MemorySurface");
+void RedrawList::Present(const SurfaceEngine& engine, platform::Display& display) {
+    const SurfaceRecord* surface = engine.FindSurface("MemorySurface");
     if (!surface || !surface->HasPixels()) return;
     scratch_.clear();
     for (const Rect& rect : rects_) {
@@ -97,7 +97,7 @@ void TRedrawList::Present(const TSurfEngine& engine, platform::Display& display)
     display.Present(surface->Bits, surface->Pitch, scratch_);
 }
 
-void TRedrawList::PresentFrame(const TSurfEngine& engine, platform::Display& display, bool windowed,
+void RedrawList::PresentFrame(const SurfaceEngine& engine, platform::Display& display, bool windowed,
                                bool withSecondList) {
     if (withSecondList) rects_.insert(rects_.end(), second_.begin(), second_.end());
     if (windowed) {
@@ -108,7 +108,7 @@ void TRedrawList::PresentFrame(const TSurfEngine& engine, platform::Display& dis
     Clear();
 }
 
-void TRedrawList::CopyRects(TSurfEngine& engine, const char* from, const char* to) const {
+void RedrawList::CopyRects(SurfaceEngine& engine, const char* from, const char* to) const {
     for (const Rect& r : rects_) {
         const Rect clipped{std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, engine.Width()),
                            std::min(r.bottom, engine.Height())};
@@ -118,8 +118,8 @@ void TRedrawList::CopyRects(TSurfEngine& engine, const char* from, const char* t
     }
 }
 
-void TRedrawList::PresentWhole(const TSurfEngine& engine, platform::Display& display) {
-    const TSurfaceRecord* surface = engine.FindSurface("MemorySurface");
+void RedrawList::PresentWhole(const SurfaceEngine& engine, platform::Display& display) {
+    const SurfaceRecord* surface = engine.FindSurface("MemorySurface");
     if (!surface || !surface->HasPixels()) return;
     display.Present(surface->Bits, surface->Pitch,
                     {Rect{0, 0, std::min(engine.Width(), surface->Width), std::min(engine.Height(), surface->Height)}});

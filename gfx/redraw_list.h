@@ -8,12 +8,12 @@
 
 namespace gw {
 
-class TSurfEngine;
+class SurfaceEngine;
 
 // The rectangles (exclusive right and bottom, game screen coordinates) that changed this
 // frame, and presenting them from "MemorySurface" to the display. Producers append freely;
 // nothing is merged or sorted. The lists keep their storage from frame to frame.
-class TRedrawList {
+class RedrawList {
 public:
     void AddRedrawRect(const Rect& rect) { rects_.push_back(rect); }
     // The second list, presented only in the screens where the shell asks for it.
@@ -36,15 +36,15 @@ public:
 
     // Frame end: appends the second list when asked, clips to the visible region in windowed
     // mode, presents the rectangles of "MemorySurface" and empties both lists.
-    void PresentFrame(const TSurfEngine& engine, platform::Display& display, bool windowed, bool withSecondList);
+    void PresentFrame(const SurfaceEngine& engine, platform::Display& display, bool windowed, bool withSecondList);
     // Presents the rectangles as they are (no clipping); a rectangle reaching outside the
     // screen is dropped whole.
-    void Present(const TSurfEngine& engine, platform::Display& display);
+    void Present(const SurfaceEngine& engine, platform::Display& display);
     // Copies the listed rectangles (cut to the screen) from the composed frame `from` to the
     // presented surface `to`, so what changed this frame becomes visible at the next present.
-    void CopyRects(TSurfEngine& engine, const char* from, const char* to) const;
+    void CopyRects(SurfaceEngine& engine, const char* from, const char* to) const;
     // Presents the whole "MemorySurface" at once (loading screens, window paint).
-    static void PresentWhole(const TSurfEngine& engine, platform::Display& display);
+    static void PresentWhole(const SurfaceEngine& engine, platform::Display& display);
 
     // One axis of the decomposition: a half-open interval and the set of areas (one bit per
     // area) that span it.

@@ -12,7 +12,7 @@ namespace {
 constexpr int kGrid[9][2] = {{0, 0},   {128, 0},   {255, 0},   {0, 128},  {128, 128},
                              {255, 128}, {0, 255}, {128, 255}, {255, 255}};
 
-uint32_t ReadPixel(const TSurfaceRecord& surface, int x, int y, int bytes) {
+uint32_t ReadPixel(const SurfaceRecord& surface, int x, int y, int bytes) {
     uint32_t pixel = 0;
     std::memcpy(&pixel, surface.Row(y) + x * bytes, static_cast<size_t>(bytes));
     return pixel;
@@ -20,7 +20,7 @@ uint32_t ReadPixel(const TSurfaceRecord& surface, int x, int y, int bytes) {
 
 // The filtered pixel at (px, py) of `source`. Weights that add up to a little more than 256
 // after rounding could carry a channel past its top; it is held at the top instead.
-uint32_t FilterPixel(const uint8_t* weights, const TSurfaceRecord& source, int px, int py,
+uint32_t FilterPixel(const uint8_t* weights, const SurfaceRecord& source, int px, int py,
                      const SurfPixelFormat& format, const Format16& channels) {
     const int bytes = format.BytesPerPixel();
     uint32_t neighbours[9];
@@ -60,8 +60,8 @@ void ShaderKernel(uint8_t red, uint8_t green, uint8_t blue, uint8_t weights[9]) 
     if (factor <= 0.1) weights[4] = 255;
 }
 
-TShader MakeShader(const std::string& name, const RgbaImage& picture) {
-    TShader shader;
+Shader MakeShader(const std::string& name, const RgbaImage& picture) {
+    Shader shader;
     shader.Name = name;
     shader.Width = picture.width;
     shader.Height = picture.height;
@@ -74,7 +74,7 @@ TShader MakeShader(const std::string& name, const RgbaImage& picture) {
     return shader;
 }
 
-void ApplyShader(const TShader& shader, const Rect& rect, const TSurfaceRecord& source, TSurfaceRecord& dest, int x,
+void ApplyShader(const Shader& shader, const Rect& rect, const SurfaceRecord& source, SurfaceRecord& dest, int x,
                  int y, const SurfPixelFormat& format) {
     const Format16 channels = format.Channels16();
     const int bytes = format.BytesPerPixel();

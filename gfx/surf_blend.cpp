@@ -5,12 +5,12 @@
 #include <cstring>
 
 #include "gfx/blit_clip.h"
-#include "gfx/surf_engine.h"
+#include "gfx/surface_engine.h"
 
 namespace gw {
 namespace {
 
-bool Drawable(const TSurfaceRecord* record) { return record && record->HasPixels(); }
+bool Drawable(const SurfaceRecord* record) { return record && record->HasPixels(); }
 
 // The rect with the right and bottom edges widened by one, for the opaque copy that stands in
 // for a blend of a picture without alpha map.
@@ -19,11 +19,11 @@ std::optional<Rect> Widened(const std::optional<Rect>& rect) {
     return Rect{rect->left, rect->top, rect->right + 1, rect->bottom + 1};
 }
 
-Rect WholeInclusive(const TSurfaceRecord& record) { return Rect{0, 0, record.Width - 1, record.Height - 1}; }
+Rect WholeInclusive(const SurfaceRecord& record) { return Rect{0, 0, record.Width - 1, record.Height - 1}; }
 
 }  // namespace
 
-BlendArgs TSurfEngine::MakeBlendArgs(uint8_t alpha, uint32_t colour, uint8_t level) const {
+BlendArgs SurfaceEngine::MakeBlendArgs(uint8_t alpha, uint32_t colour, uint8_t level) const {
     BlendArgs args;
     args.alpha = alpha;
     args.level = level;
@@ -46,7 +46,7 @@ BlendArgs TSurfEngine::MakeBlendArgs(uint8_t alpha, uint32_t colour, uint8_t lev
     return args;
 }
 
-void TSurfEngine::BlendClipped(const TSurfaceRecord& src, TSurfaceRecord& dst, int x, int y, const Rect& rect,
+void SurfaceEngine::BlendClipped(const SurfaceRecord& src, SurfaceRecord& dst, int x, int y, const Rect& rect,
                                const BlendArgs& args, SurfaceSize bound) {
     const std::optional<BlitArea> area = ClipBlit(rect, x, y, src.Width, src.Height, bound.width, bound.height);
     if (!area) return;
@@ -64,25 +64,25 @@ void TSurfEngine::BlendClipped(const TSurfaceRecord& src, TSurfaceRecord& dst, i
     }
 }
 
-void TSurfEngine::DrawWithAlphaChannel(const std::string& source, const std::string& dest, int x, int y,
+void SurfaceEngine::DrawWithAlphaChannel(const std::string& source, const std::string& dest, int x, int y,
                                        uint8_t alpha, const std::optional<Rect>& rect, uint32_t colour,
                                        uint8_t level) {
-    const TSurfaceRecord* src = FindSurface(source);
+    const SurfaceRecord* src = FindSurface(source);
     if (alpha == 0 || !Drawable(src)) return;
     if (!src->HasAlpha()) {
         DrawSurface(source, dest, x, y, Widened(rect));
         return;
     }
-    TSurfaceRecord* dst = FindSurface(dest);
+    SurfaceRecord* dst = FindSurface(dest);
     if (!Drawable(dst) || (!format_.Is16() && !format_.Is32())) return;
     BlendClipped(*src, *dst, x, y, rect.value_or(WholeInclusive(*src)), MakeBlendArgs(alpha, colour, level),
                  SurfaceSize{dst->Width, dst->Height});
 }
 
-void TSurfEngine::DrawWithAlphaChannelAt(const std::string& source, const std::string& dest, double x, double y,
+void SurfaceEngine::DrawWithAlphaChannelAt(const std::string& source, const std::string& dest, double x, double y,
                                          uint8_t alpha, const std::optional<Rect>& rect, uint32_t colour,
                                          uint8_t level) {
-    const TSurfaceRecord* src = FindSurface(source);
+    const SurfaceRecord* src = FindSurface(source);
     if (alpha == 0 || !Drawable(src) || !std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > 1e9 ||
         std::fabs(y) > 1e9) {
         return;
@@ -95,7 +95,7 @@ void TSurfEngine::DrawWithAlphaChannelAt(const std::string& source, const std::s
         DrawSurface(source, dest, x0, y0, Widened(rect));
         return;
     }
-    TSurfaceRecord* dst = FindSurface(dest);
+    SurfaceRecord* dst = FindSurface(dest);
     if (!Drawable(dst) || !format_.Is32()) return;
     const Rect r = rect.value_or(WholeInclusive(*src));
     // One row and column less than the plain blend: each pixel also samples its right and
@@ -104,7 +104,7 @@ void TSurfEngine::DrawWithAlphaChannelAt(const std::string& source, const std::s
                      MakeBlendArgs(alpha, colour, level));
 }
 
-void TSurfEngine::BlendSampledRows(const TSurfaceRecord& src, TSurfaceRecord& dst, int x, int y, const Rect& rect,
+void SurfaceEngine::BlendSampledRows(const SurfaceRecord& src, SurfaceRecord& dst, int x, int y, const Rect& rect,
                                    double fx, double fy, const BlendArgs& args) {
     const std::optional<BlitArea> area = ClipBlit(rect, x, y, src.Width - 1, src.Height - 1, dst.Width, dst.Height);
     if (!area) return;
@@ -137,10 +137,10 @@ void TSurfEngine::BlendSampledRows(const TSurfaceRecord& src, TSurfaceRecord& ds
     }
 }
 
-void TSurfEngine::DrawGlyphs(const std::string& source, const std::string& dest, int count,
+void SurfaceEngine::DrawGlyphs(const std::string& source, const std::string& dest, int count,
                              const GlyphRecord* glyphs) {
-    const TSurfaceRecord* src = FindSurface(source);
-    TSurfaceRecord* dst = FindSurface(dest);
+    const SurfaceRecord* src = FindSurface(source);
+    SurfaceRecord* dst = FindSurface(dest);
     if (!Drawable(src) || !src->HasAlpha() || !Drawable(dst) || !glyphs || (!format_.Is16() && !format_.Is32())) {
         return;
     }
@@ -154,8 +154,8 @@ void TSurfEngine::DrawGlyphs(const std::string& source, const std::string& dest,
     }
 }
 
-void TSurfEngine::DrawRect(const std::string& dest, const Rect& rect, uint32_t colour, uint8_t alpha) {
-    TSurfaceRecord* dst = FindSurface(dest);
+void SurfaceEngine::DrawRect(const std::string& dest, const Rect& rect, uint32_t colour, uint8_t alpha) {
+    SurfaceRecord* dst = FindSurface(dest);
     if (!Drawable(dst)) return;
     const Rect area = Intersect(rect, Rect{0, 0, dst->Width, dst->Height});
     if (IsEmpty(area)) return;
@@ -182,10 +182,10 @@ void TSurfEngine::DrawRect(const std::string& dest, const Rect& rect, uint32_t c
     }
 }
 
-void TSurfEngine::AddSurfaces(const std::string& target, const std::string& addend, const Rect& rect,
+void SurfaceEngine::AddSurfaces(const std::string& target, const std::string& addend, const Rect& rect,
                               const std::optional<Rect>& clip) {
-    TSurfaceRecord* dst = FindSurface(target);
-    const TSurfaceRecord* src = FindSurface(addend);
+    SurfaceRecord* dst = FindSurface(target);
+    const SurfaceRecord* src = FindSurface(addend);
     if (!Drawable(dst) || !Drawable(src)) return;
     const Rect screen{0, 0, width_, height_};
     // The 16-bit path always clips to the whole screen.

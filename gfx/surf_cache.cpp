@@ -5,14 +5,14 @@
 #include <system_error>
 #include <cstring>
 
-#include "core/kel_exception.h"
+#include "core/game_error.h"
 #include "gfx/bitmap_file.h"
-#include "gfx/surf_engine.h"
+#include "gfx/surface_engine.h"
 
 namespace gw {
 namespace {
 
-RgbaImage SurfaceToImage(const TSurfaceRecord& record, const SurfPixelFormat& format) {
+RgbaImage SurfaceToImage(const SurfaceRecord& record, const SurfPixelFormat& format) {
     RgbaImage image;
     image.width = record.Width;
     image.height = record.Height;
@@ -32,8 +32,8 @@ RgbaImage SurfaceToImage(const TSurfaceRecord& record, const SurfPixelFormat& fo
 
 }  // namespace
 
-bool TSurfEngine::SaveSurfaceToFile(const std::string& name, const std::string& path) const {
-    const TSurfaceRecord* record = FindSurface(name);
+bool SurfaceEngine::SaveSurfaceToFile(const std::string& name, const std::string& path) const {
+    const SurfaceRecord* record = FindSurface(name);
     if (!record || !record->HasPixels() || (!format_.Is16() && !format_.Is32())) return false;
     const std::vector<uint8_t> bytes = EncodeBmp24(SurfaceToImage(*record, format_));
     // Written beside the target and renamed over it, so a crash never leaves half a file.
@@ -48,8 +48,8 @@ bool TSurfEngine::SaveSurfaceToFile(const std::string& name, const std::string& 
     return !error;
 }
 
-bool TSurfEngine::LoadSurfaceFromFile(const std::string& name, const std::string& path) {
-    TSurfaceRecord* record = FindSurface(name);
+bool SurfaceEngine::LoadSurfaceFromFile(const std::string& name, const std::string& path) {
+    SurfaceRecord* record = FindSurface(name);
     if (!record || !record->HasPixels()) return false;
     std::ifstream file(path, std::ios::binary);
     if (!file) return false;
@@ -59,7 +59,7 @@ bool TSurfEngine::LoadSurfaceFromFile(const std::string& name, const std::string
         if (image.width != record->Width || image.height != record->Height) return false;
         ConvertImage(image, *record);
         return true;
-    } catch (const KelException&) {
+    } catch (const GameError&) {
         return false;
     }
 }

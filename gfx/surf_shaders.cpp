@@ -4,29 +4,29 @@
 
 #include "assets/codec/png_codec.h"
 #include "assets/file_folder.h"
-#include "core/kel_exception.h"
+#include "core/game_error.h"
 #include "core/log.h"
-#include "gfx/surf_engine.h"
+#include "gfx/surface_engine.h"
 
 namespace gw {
 
-int TSurfEngine::IndexOfShader(const std::string& name) const {
+int SurfaceEngine::IndexOfShader(const std::string& name) const {
     for (size_t i = 0; i < shaders_.size(); ++i) {
         if (shaders_[i].Name == name) return static_cast<int>(i);
     }
     return -1;
 }
 
-const TShader* TSurfEngine::FindShader(const std::string& name) const {
+const Shader* SurfaceEngine::FindShader(const std::string& name) const {
     const int index = IndexOfShader(name);
     return index < 0 ? nullptr : &shaders_[static_cast<size_t>(index)];
 }
 
-void TSurfEngine::LoadShader(const std::string& name, const RgbaImage& picture) {
+void SurfaceEngine::LoadShader(const std::string& name, const RgbaImage& picture) {
     shaders_.push_back(MakeShader(name, picture));
 }
 
-void TSurfEngine::LoadAllShadersFromFolder(TFileFolder& folder) {
+void SurfaceEngine::LoadAllShadersFromFolder(FileFolder& folder) {
     try {
         for (int i = 0; i < folder.Count(); ++i) {
             const std::string name = folder.Entry(i).Name;
@@ -34,7 +34,7 @@ void TSurfEngine::LoadAllShadersFromFolder(TFileFolder& folder) {
             const MemoryStream& stream = FindFileInFolder(folder, name);
             try {
                 LoadShader(name, DecodePng(stream.Data(), stream.Size()));
-            } catch (const KelException& error) {
+            } catch (const GameError& error) {
                 // A damaged shader picture costs only that effect, not the start-up.
                 WriteLog("Shader " + name + " skipped: " + error.what());
                 continue;
@@ -42,16 +42,16 @@ void TSurfEngine::LoadAllShadersFromFolder(TFileFolder& folder) {
             WriteLog("Shader " + name + " loaded.");
         }
     } catch (const std::exception&) {
-        throw KelException("Exception error in TSurfEngine.LoadAllShadersFromFolder");
+        throw GameError("Exception error in TSurfEngine.LoadAllShadersFromFolder");
     }
 }
 
-void TSurfEngine::DrawShader(const std::string& dest, const std::string& shader, const std::string& source, int x,
+void SurfaceEngine::DrawShader(const std::string& dest, const std::string& shader, const std::string& source, int x,
                              int y, const std::optional<Rect>& shaderRect) {
     if (x > width_ || y > height_ || x < 0 || y < 0 || (!format_.Is16() && !format_.Is32())) return;
-    const TShader* filter = FindShader(shader);
-    TSurfaceRecord* dst = FindSurface(dest);
-    const TSurfaceRecord* src = FindSurface(source);
+    const Shader* filter = FindShader(shader);
+    SurfaceRecord* dst = FindSurface(dest);
+    const SurfaceRecord* src = FindSurface(source);
     if (!filter || !dst || !src || !dst->HasPixels() || !src->HasPixels()) return;
     Rect rect = shaderRect.value_or(Rect{0, 0, filter->Width - 1, filter->Height - 1});
     rect.left = std::max(rect.left, 0);

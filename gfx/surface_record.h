@@ -14,7 +14,7 @@ using Rect = platform::Rect;
 
 // One named picture or work buffer: pixels in the engine's format, `Pitch` bytes per row,
 // and an optional alpha map of Width x Height bytes (0 transparent .. 255 opaque).
-struct TSurfaceRecord {
+struct SurfaceRecord {
     std::string Name;
     std::string FileName;  // where the picture came from; empty for run-time buffers
     int AlphaWidth = -1;   // -1 without alpha map, else Width

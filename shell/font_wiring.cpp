@@ -2,35 +2,35 @@
 // text controls find their fonts in it.
 #include "assets/file_folder.h"
 #include "core/log.h"
-#include "shell/kel_game_engine.h"
+#include "shell/game_window.h"
 
 namespace gw {
 
-TKelFontEngine& TKelGameEngine::Fonts() {
+FontEngine& GameWindow::Fonts() {
     if (!fontEngine_) {
-        fontEngine_ = std::make_unique<TKelFontEngine>();
-        TKelInterfaceEngine& ui = Interface();
+        fontEngine_ = std::make_unique<FontEngine>();
+        InterfaceEngine& ui = Interface();
         fontEngine_->Graphic = ui.Graphic;
-        ui.FontEngine = fontEngine_.get();
+        ui.Fonts = fontEngine_.get();
     }
     return *fontEngine_;
 }
 
 // "KelUnicode.xml", "Artistik.xml" and "ArtistikDigits.xml" from the archive. A font file that
 // does not read raises its error to the caller; a missing one is logged and the others load.
-void TKelGameEngine::LoadFonts() {
-    TKelFontEngine& fonts = Fonts();
-    if (!FileFolder) {
+void GameWindow::LoadFonts() {
+    FontEngine& fonts = Fonts();
+    if (!Archive) {
         return;
     }
     bool all = true;
     for (const char* name : {"KelUnicode.xml", "Artistik.xml", "ArtistikDigits.xml"}) {
-        if (FileFolder->IndexOf(name) < 0) {
+        if (Archive->IndexOf(name) < 0) {
             WriteLog(std::string("Font file not found: ") + name);
             all = false;
             continue;
         }
-        fonts.LoadFontText(FindFileInFolder(*FileFolder, name).Text());
+        fonts.LoadFontText(FindFileInFolder(*Archive, name).Text());
     }
     if (all) {
         WriteLog("Kel Font Loaded Ok...");

@@ -3,15 +3,15 @@
 #include "core/log.h"
 #include "game/game_hint.h"
 #include "gfx/picture_loader.h"
-#include "shell/kel_game_engine.h"
+#include "shell/game_window.h"
 
 namespace gw {
 
 void GameHostImpl::MarkResidentPictures() {
-    if (!engine_.SurfEngine) {
+    if (!engine_.Surfaces) {
         return;
     }
-    for (const auto& record : engine_.SurfEngine->Surfaces()) {
+    for (const auto& record : engine_.Surfaces->Surfaces()) {
         resident_.insert(record->Name);
     }
 }
@@ -26,7 +26,7 @@ void GameHostImpl::SetProperty(const std::string& object, const std::string& pro
 void GameHostImpl::ShowWarning(const std::string& hint, int x, int y) { ShowGameHint(hint, x, -1, y); }
 
 void GameHostImpl::ShowGameHint(const std::string& hint, int x, int placement, int y) {
-    TKelInterfaceEngine& ui = engine_.Interface();
+    InterfaceEngine& ui = engine_.Interface();
     if (ui.FindObject(hint) == nullptr) {
         return;
     }
@@ -36,9 +36,9 @@ void GameHostImpl::ShowGameHint(const std::string& hint, int x, int placement, i
     for (int i = 1; i <= 4; ++i) {
         ui.SetProp("WGame_HWarning" + std::to_string(i), "Visible", "false");
     }
-    engine_.RedrawList.AddRedrawRect(Rect{0, 0, 799, 599});
+    engine_.Redraw.AddRedrawRect(Rect{0, 0, 799, 599});
     const HintPlacement where = ChooseHintPlacement(placement, x, y);
-    const TKelInterfaceObject* top = ui.TopModal();
+    const InterfaceObject* top = ui.TopModal();
     const HintOrigin origin = HintOriginFor(where, x - (top ? top->Left() : 0), y - (top ? top->Top() : 0));
     if (!where.picture.empty()) {
         ui.SetProp(hint, "Picture", where.picture);
@@ -68,19 +68,19 @@ void GameHostImpl::PlayMusic(const std::string& file, int fadeInMs, int fadeOutM
 void GameHostImpl::StopAllSound() { engine_.SoundLayer().StopAllSounds(true); }
 
 bool GameHostImpl::HasPicture(const std::string& name) {
-    return engine_.SurfEngine && engine_.SurfEngine->FindSurface(name) != nullptr;
+    return engine_.Surfaces && engine_.Surfaces->FindSurface(name) != nullptr;
 }
 
 void GameHostImpl::LoadPicture(const std::string& name, bool /*withAlpha*/) {
-    if (engine_.SurfEngine && engine_.FileFolder && !HasPicture(name)) {
+    if (engine_.Surfaces && engine_.Archive && !HasPicture(name)) {
         // PNG pictures bring their alpha with them; JPEG ones are opaque either way.
-        TPictureLoader(*engine_.SurfEngine).LoadPictureFromFolder(name, *engine_.FileFolder);
+        PictureLoader(*engine_.Surfaces).LoadPictureFromFolder(name, *engine_.Archive);
     }
 }
 
 void GameHostImpl::FreePicture(const std::string& name) {
-    if (engine_.SurfEngine && !IsResidentPicture(name)) {
-        engine_.SurfEngine->DeleteSurface(name);
+    if (engine_.Surfaces && !IsResidentPicture(name)) {
+        engine_.Surfaces->DeleteSurface(name);
     }
 }
 
@@ -88,12 +88,12 @@ std::optional<PicSize> GameHostImpl::PictureSizeOf(const std::string& name) {
     if (!HasPicture(name)) {
         return std::nullopt;
     }
-    const SurfaceSize size = engine_.SurfEngine->GetSurfaceSize(name);
+    const SurfaceSize size = engine_.Surfaces->GetSurfaceSize(name);
     return PicSize{size.width, size.height};
 }
 
 int GameHostImpl::PictureAlphaAt(const std::string& name, int x, int y) {
-    const TSurfaceRecord* record = engine_.SurfEngine ? engine_.SurfEngine->FindSurface(name) : nullptr;
+    const SurfaceRecord* record = engine_.Surfaces ? engine_.Surfaces->FindSurface(name) : nullptr;
     if (record == nullptr || x < 0 || y < 0 || x >= record->Width || y >= record->Height) {
         return 0;
     }

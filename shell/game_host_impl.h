@@ -7,7 +7,7 @@
 
 namespace gw {
 
-class TKelGameEngine;
+class GameWindow;
 
 // The game window's services for the gameplay: windows and properties through the interface
 // engine by name, sounds through the sound layer, pictures through the surface engine.
@@ -15,7 +15,7 @@ class TKelGameEngine;
 // pictures.
 class GameHostImpl : public GameHost {
 public:
-    explicit GameHostImpl(TKelGameEngine& engine) : engine_(engine) {}
+    explicit GameHostImpl(GameWindow& engine) : engine_(engine) {}
 
     // Remembers the pictures loaded so far as the game's own; a level never frees those.
     void MarkResidentPictures();
@@ -50,7 +50,7 @@ public:
     void WriteLog(const std::string& line) override;
 
 private:
-    TKelGameEngine& engine_;
+    GameWindow& engine_;
     std::set<std::string> resident_;
 };
 

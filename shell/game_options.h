@@ -37,7 +37,7 @@ struct GameOptions {
     // Reads `path` (defaults when it does not exist).
     static GameOptions Load(const std::string& path);
     // Updates the written-back keys of the file at `loadedFrom` (if any) and saves the result
-    // to `path` through a temporary file. Throws KelException on failure.
+    // to `path` through a temporary file. Throws GameError on failure.
     void Save(const std::string& loadedFrom, const std::string& path) const;
 };
 

@@ -18,7 +18,7 @@ struct GameReport {
     uint64_t StateHash = 0;            // of the level in play; 0 when none
 
     std::string ToJson() const;
-    // Throws KelException when the file cannot be written.
+    // Throws GameError when the file cannot be written.
     void Save(const std::string& path) const;
 };
 

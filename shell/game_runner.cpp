@@ -10,7 +10,7 @@
 #include "core/random_source.h"
 #include "platform/event_script.h"
 #include "platform/scaled_clock.h"
-#include "shell/kel_game_engine.h"
+#include "shell/game_window.h"
 #include "shell/screenshot.h"
 #include "shell/settings_file.h"
 
@@ -62,7 +62,7 @@ private:
     platform::PlatformServices& platform_;
     const platform::Clock& clock_;
     platform::EventScript script_;
-    TKelGameEngine engine_;
+    GameWindow engine_;
     uint32_t startTick_ = 0;
     std::vector<platform::Event> due_;
 };

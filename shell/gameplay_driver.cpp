@@ -5,7 +5,7 @@
 #include "game/geometry_loader.h"
 #include "game/level_flow.h"
 #include "game/level_loader.h"
-#include "shell/kel_game_engine.h"
+#include "shell/game_window.h"
 
 namespace gw {
 
@@ -24,37 +24,37 @@ GameMouseButton ButtonOf(const platform::Event& e) {
 
 }  // namespace
 
-GameplayDriver::GameplayDriver(TKelGameEngine& engine, RandomSource& random)
+GameplayDriver::GameplayDriver(GameWindow& engine, RandomSource& random)
     : engine_(engine),
       host_(engine),
-      hooks_(std::make_unique<BoardViewHooks>(ctx_, view_, [&engine] { return engine.FileFolder.get(); })),
+      hooks_(std::make_unique<BoardViewHooks>(ctx_, view_, [&engine] { return engine.Archive.get(); })),
       ctx_{geo_, session_, host_, *hooks_, random},
-      view_(ctx_, *engine.SurfEngine, engine.RedrawList),
-      input_(ctx_, engine.RedrawList, demo_) {}
+      view_(ctx_, *engine.Surfaces, engine.Redraw),
+      input_(ctx_, engine.Redraw, demo_) {}
 
 GameplayDriver::~GameplayDriver() = default;
 
 void GameplayDriver::LoadBoard(const std::string& gameParamsPath) {
     session_.params = LoadGameParams(gameParamsPath);
     host_.MarkResidentPictures();
-    geo_ = LoadBoardGeometry(*engine_.FileFolder, "Romb", host_);
+    geo_ = LoadBoardGeometry(*engine_.Archive, "Romb", host_);
     host_.MarkResidentPictures();
-    view_.MeasureOreols();
+    view_.MeasureHalos();
 }
 
 bool GameplayDriver::StartLevel(int scene, int level, uint32_t now) {
     session_.sceneNumber = scene;
     session_.gameMode = kGameModeNormal;
-    LoadScene(session_, *engine_.FileFolder, scene);
+    LoadScene(session_, *engine_.Archive, scene);
     // The scene background shows the levels before this one as finished.
     session_.levelNumber = level;
-    started_ = gw::StartLevel(ctx_, *engine_.FileFolder, level, now);
+    started_ = gw::StartLevel(ctx_, *engine_.Archive, level, now);
     engine_.GameState = session_.gameState;
     return started_;
 }
 
 void GameplayDriver::RebuildBackgrounds() {
-    view_.MakeSceneBack(engine_.FileFolder.get());
+    view_.MakeSceneBack(engine_.Archive.get());
     view_.DrawGameStateBackground();
 }
 
@@ -79,7 +79,7 @@ void GameplayDriver::Tick(uint32_t now) {
             TickLayerFallTimer(ctx_, now);
             break;
         case kLevelWon:
-            TickLevelCompleteTimer(ctx_, *engine_.FileFolder, now);
+            TickLevelCompleteTimer(ctx_, *engine_.Archive, now);
             break;
         case kSceneFinish:
             TickSceneFinish(ctx_, now);

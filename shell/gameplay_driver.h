@@ -16,13 +16,13 @@
 
 namespace gw {
 
-class TKelGameEngine;
+class GameWindow;
 
 // The gameplay as the game window runs it: the board, the session, the view, the mouse input
 // and the optional autoplay player, wired to the window's services.
 class GameplayDriver {
 public:
-    GameplayDriver(TKelGameEngine& engine, RandomSource& random);
+    GameplayDriver(GameWindow& engine, RandomSource& random);
     ~GameplayDriver();
 
     // Loads the game parameters and the "Romb" board once the pictures are in.
@@ -62,7 +62,7 @@ public:
     GameSession& Session() { return session_; }
 
 private:
-    TKelGameEngine& engine_;
+    GameWindow& engine_;
     GameHostImpl host_;
     BoardGeometry geo_;
     GameSession session_;

@@ -2,17 +2,17 @@
 #include "core/log.h"
 #include "game/state_hash.h"
 #include "shell/gameplay_driver.h"
-#include "shell/kel_game_engine.h"
+#include "shell/game_window.h"
 
 namespace gw {
 
-void TKelGameEngine::CreateGameplay() {
-    if (!SurfEngine || !FileFolder) {
+void GameWindow::CreateGameplay() {
+    if (!Surfaces || !Archive) {
         return;
     }
     // An archive without any board (the interface alone, as tools and tests make) still runs
     // the title; only a level cannot start. A board with a missing part is an error.
-    if (FileFolder->IndexOf("Romb_FragsTypes.dat") < 0) {
+    if (Archive->IndexOf("Romb_FragsTypes.dat") < 0) {
         WriteLog("No board in the archive: levels cannot be started.");
         return;
     }
@@ -20,7 +20,7 @@ void TKelGameEngine::CreateGameplay() {
     Gameplay->LoadBoard(services_.paths.DataFile("GameParams.xml"));
 }
 
-bool TKelGameEngine::StartLevelDirect(int scene, int level, bool autoplay) {
+bool GameWindow::StartLevelDirect(int scene, int level, bool autoplay) {
     if (!Gameplay) {
         return false;
     }
@@ -38,11 +38,11 @@ bool TKelGameEngine::StartLevelDirect(int scene, int level, bool autoplay) {
     return true;
 }
 
-bool TKelGameEngine::GameplayRuns() const {
+bool GameWindow::GameplayRuns() const {
     return Gameplay && Gameplay->Started() && GameState != game_state::Title && GameState != game_state::LevelMap;
 }
 
-void TKelGameEngine::PlayAutoplayMoves(uint32_t now) {
+void GameWindow::PlayAutoplayMoves(uint32_t now) {
     if (!GameplayRuns()) {
         return;
     }
@@ -53,12 +53,12 @@ void TKelGameEngine::PlayAutoplayMoves(uint32_t now) {
     }
 }
 
-std::string TKelGameEngine::TopWindowName() const {
-    const TKelInterfaceObject* top = interface_ ? interface_->TopModal() : nullptr;
+std::string GameWindow::TopWindowName() const {
+    const InterfaceObject* top = interface_ ? interface_->TopModal() : nullptr;
     return top != nullptr ? top->Name() : std::string();
 }
 
-void TKelGameEngine::AddGameplayToReport(GameReport& report) const {
+void GameWindow::AddGameplayToReport(GameReport& report) const {
     if (Gameplay && Gameplay->Started()) {
         report.Level = Gameplay->Session().levelNumber;
         report.Score = Gameplay->Session().totalScore;

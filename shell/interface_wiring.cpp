@@ -2,18 +2,18 @@
 // handler object, "GullWake.li" loaded from the archive, the window's mouse and key events
 // passed on, the timers of the window on top advanced and the open windows drawn each frame.
 #include "assets/file_folder.h"
-#include "core/kel_exception.h"
+#include "core/game_error.h"
 #include "core/log.h"
-#include "shell/kel_game_engine.h"
+#include "shell/game_window.h"
 #include "ui/interface_input.h"
 
 namespace gw {
 
-TKelInterfaceEngine& TKelGameEngine::Interface() {
+InterfaceEngine& GameWindow::Interface() {
     if (!interface_) {
-        interfaceGraphic_ = std::make_unique<TKelSurfGraphic>();
+        interfaceGraphic_ = std::make_unique<SurfaceUiGraphic>();
         interfaceGraphic_->OnPlaySound = [this](const std::string& name) { SoundLayer().PlaySound(name); };
-        interface_ = std::make_unique<TKelInterfaceEngine>();
+        interface_ = std::make_unique<InterfaceEngine>();
         interface_->Graphic = interfaceGraphic_.get();
         interface_->Host = &handlers_;
         interface_->Clipboard = &services_.clipboard;
@@ -24,45 +24,45 @@ TKelInterfaceEngine& TKelGameEngine::Interface() {
 }
 
 // The surface engine is made when the display opens and remade when its format changes.
-void TKelGameEngine::SyncInterfaceGraphic() {
-    if (!interfaceGraphic_ || graphicSurfaces_ == SurfEngine.get()) {
+void GameWindow::SyncInterfaceGraphic() {
+    if (!interfaceGraphic_ || graphicSurfaces_ == Surfaces.get()) {
         return;
     }
-    graphicSurfaces_ = SurfEngine.get();
+    graphicSurfaces_ = Surfaces.get();
     interfaceGraphic_->SetHost(nullptr);
-    graphicHost_ = SurfEngine ? std::make_unique<TGraphicHost>(*SurfEngine) : nullptr;
+    graphicHost_ = Surfaces ? std::make_unique<GraphicHost>(*Surfaces) : nullptr;
     interfaceGraphic_->SetHost(graphicHost_.get());
 }
 
-void TKelGameEngine::PublishHandlers() {
+void GameWindow::PublishHandlers() {
     handlers_.Publish("WGame_BMenu_MouseUp", [this] { WGame_BMenu_MouseUp(); });
 }
 
-void TKelGameEngine::CreateInterfaceEngines() { Interface(); }
+void GameWindow::CreateInterfaceEngines() { Interface(); }
 
-void TKelGameEngine::LoadInterface() {
-    if (!FileFolder || FileFolder->IndexOf("GullWake.li") < 0) {
+void GameWindow::LoadInterface() {
+    if (!Archive || Archive->IndexOf("GullWake.li") < 0) {
         return;
     }
-    MemoryStream& stream = FindFileInFolder(*FileFolder, "GullWake.li");
+    MemoryStream& stream = FindFileInFolder(*Archive, "GullWake.li");
     Interface().LoadFromText(stream.Text());
     WriteLog(Interface().GetInfo());
     WriteLog("Kel Interface Loaded Ok...");
 }
 
-void TKelGameEngine::CloseAllWindows() { Interface().HideModalList(); }
+void GameWindow::CloseAllWindows() { Interface().HideModalList(); }
 
-void TKelGameEngine::SetInterfaceProperty(const std::string& object, const std::string& property,
+void GameWindow::SetInterfaceProperty(const std::string& object, const std::string& property,
                                           const std::string& value) {
     Interface().SetProp(object, property, value);
 }
 
-void TKelGameEngine::ShowModal(const std::string& window) { Interface().ShowModal(window); }
+void GameWindow::ShowModal(const std::string& window) { Interface().ShowModal(window); }
 
-std::vector<std::string> TKelGameEngine::OpenWindowNames() const {
+std::vector<std::string> GameWindow::OpenWindowNames() const {
     std::vector<std::string> names;
     if (interface_) {
-        for (const TKelInterfaceObject* window : interface_->ModalStack()) {
+        for (const InterfaceObject* window : interface_->ModalStack()) {
             names.push_back(window->Name());
         }
     }
@@ -71,25 +71,25 @@ std::vector<std::string> TKelGameEngine::OpenWindowNames() const {
 
 // A script whose SetProp cannot be applied fails the one event; the error is in the log and the
 // game goes on.
-void TKelGameEngine::PassToInterface(const platform::Event& event) {
+void GameWindow::PassToInterface(const platform::Event& event) {
     try {
         DispatchInterfaceEvent(Interface(), event);
-    } catch (const KelException&) {
+    } catch (const GameError&) {
         // Already written to the log when it was raised.
     }
 }
 
-void TKelGameEngine::AdvanceInterfaceTimers(uint32_t now) { Interface().Tick(now); }
+void GameWindow::AdvanceInterfaceTimers(uint32_t now) { Interface().Tick(now); }
 
-void TKelGameEngine::DrawInterface() {
-    TKelInterfaceEngine& engine = Interface();
+void GameWindow::DrawInterface() {
+    InterfaceEngine& engine = Interface();
     interfaceRects_.clear();
     engine.GetDirtyRects(interfaceRects_);
     for (const Rect& rect : interfaceRects_) {
-        RedrawList.AddRedrawRect(rect);
+        Redraw.AddRedrawRect(rect);
     }
     if (engine.ScreenDirtyRect.Width() > 0 && engine.ScreenDirtyRect.Height() > 0) {
-        RedrawList.AddRedrawRect(engine.ScreenDirtyRect);
+        Redraw.AddRedrawRect(engine.ScreenDirtyRect);
     }
     engine.Draw();
 }

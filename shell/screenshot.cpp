@@ -5,7 +5,7 @@
 
 #include "assets/codec/png_codec.h"
 #include "core/ini_file.h"
-#include "core/kel_exception.h"
+#include "core/game_error.h"
 
 namespace gw {
 namespace {
@@ -56,7 +56,7 @@ RgbaImage ImageFromFrame(const platform::FrameImage& frame) {
 void SaveScreenshot(const platform::FrameImage& frame, const std::string& path) {
     const RgbaImage image = ImageFromFrame(frame);
     if (image.width == 0) {
-        throw KelException("No frame to save in \"" + path + "\"");
+        throw GameError("No frame to save in \"" + path + "\"");
     }
     const std::vector<uint8_t> png = EncodePng(image);
     WriteFileAtomically(path, std::string(png.begin(), png.end()));

@@ -10,7 +10,7 @@ namespace gw {
 // The presented image as RGBA (opaque), from either of the display's pixel formats.
 RgbaImage ImageFromFrame(const platform::FrameImage& frame);
 
-// Writes the frame as a PNG file. Throws KelException when there is no frame or the file
+// Writes the frame as a PNG file. Throws GameError when there is no frame or the file
 // cannot be written.
 void SaveScreenshot(const platform::FrameImage& frame, const std::string& path);
 

@@ -14,7 +14,7 @@ public:
     explicit SettingsFile(std::string path);
     std::string ReadString(const std::string& keyPath, const std::string& name,
                            const std::string& fallback) const override;
-    // Throws KelException when the file cannot be written.
+    // Throws GameError when the file cannot be written.
     void WriteString(const std::string& keyPath, const std::string& name, const std::string& value) override;
 
 private:

@@ -1,11 +1,11 @@
 // The game window's sound steps: start-up, the title music, the music timer of each frame,
 // focus changes and shutdown, all handed to the sound layer.
 #include "platform/audio_recording.h"
-#include "shell/kel_game_engine.h"
+#include "shell/game_window.h"
 
 namespace gw {
 
-GameSound& TKelGameEngine::SoundLayer() {
+GameSound& GameWindow::SoundLayer() {
     if (!sound_) {
         platform::Audio* audio = services_.audio;
         if (audio == nullptr) {
@@ -19,22 +19,22 @@ GameSound& TKelGameEngine::SoundLayer() {
 
 // Opens the output and sets the global volumes from the options; without a device the game
 // runs silently.
-void TKelGameEngine::InitSound() { SoundOk = SoundLayer().Init(Options.MusicVolume, Options.SoundVolume); }
+void GameWindow::InitSound() { SoundOk = SoundLayer().Init(Options.MusicVolume, Options.SoundVolume); }
 
-void TKelGameEngine::LoadSounds() {
-    if (FileFolder) {
-        SoundLayer().LoadAllSounds(*FileFolder);
+void GameWindow::LoadSounds() {
+    if (Archive) {
+        SoundLayer().LoadAllSounds(*Archive);
     }
 }
 
-void TKelGameEngine::StartTitleMusic() { SoundLayer().StartTitleMusic(); }
+void GameWindow::StartTitleMusic() { SoundLayer().StartTitleMusic(); }
 
-void TKelGameEngine::AdvanceMusicTimer(uint32_t now) { SoundLayer().TickMusicTimer(now); }
+void GameWindow::AdvanceMusicTimer(uint32_t now) { SoundLayer().TickMusicTimer(now); }
 
-void TKelGameEngine::PauseSoundOutput() { SoundLayer().PauseOutput(); }
+void GameWindow::PauseSoundOutput() { SoundLayer().PauseOutput(); }
 
-void TKelGameEngine::ResumeSoundOutput() { SoundLayer().ResumeOutput(); }
+void GameWindow::ResumeSoundOutput() { SoundLayer().ResumeOutput(); }
 
-void TKelGameEngine::FreeSounds() { SoundLayer().Shutdown(); }
+void GameWindow::FreeSounds() { SoundLayer().Shutdown(); }
 
 }  // namespace gw

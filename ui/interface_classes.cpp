@@ -1,35 +1,35 @@
 #include "ui/interface_classes.h"
 
-#include "core/kel_class_reg.h"
-#include "ui/kel_check_box.h"
-#include "ui/kel_edit.h"
-#include "ui/kel_form.h"
-#include "ui/kel_grid.h"
-#include "ui/kel_hint.h"
-#include "ui/kel_label.h"
-#include "ui/kel_moving.h"
-#include "ui/kel_progress_bar.h"
-#include "ui/kel_radio_button.h"
-#include "ui/kel_rich_label.h"
-#include "ui/kel_slider.h"
-#include "ui/kel_tab_form.h"
+#include "core/class_registry.h"
+#include "ui/check_box.h"
+#include "ui/text_edit.h"
+#include "ui/form.h"
+#include "ui/grid.h"
+#include "ui/hint.h"
+#include "ui/label.h"
+#include "ui/moving.h"
+#include "ui/progress_bar.h"
+#include "ui/radio_button.h"
+#include "ui/rich_label.h"
+#include "ui/slider.h"
+#include "ui/tab_form.h"
 
 namespace gw {
 
 void RegisterInterfaceClasses() {
-    TKelClassReg& registry = TKelClassReg::Global();
-    registry.Register(TKelForm::StaticClass());
-    registry.Register(TKelTabForm::StaticClass());
-    registry.Register(TKelLabel::StaticClass());
-    registry.Register(TKelCheckBox::StaticClass());
-    registry.Register(TKelRadioButton::StaticClass());
-    registry.Register(TKelEdit::StaticClass());
-    registry.Register(TKelSlider::StaticClass());
-    registry.Register(TKelGrid::StaticClass());
-    registry.Register(TKelProgressBar::StaticClass());
-    registry.Register(TKelMoving::StaticClass());
-    registry.Register(TKelRichLabel::StaticClass());
-    registry.Register(TKelHint::StaticClass());
+    ClassRegistry& registry = ClassRegistry::Global();
+    registry.Register(Form::StaticClass());
+    registry.Register(TabForm::StaticClass());
+    registry.Register(Label::StaticClass());
+    registry.Register(CheckBox::StaticClass());
+    registry.Register(RadioButton::StaticClass());
+    registry.Register(TextEdit::StaticClass());
+    registry.Register(Slider::StaticClass());
+    registry.Register(Grid::StaticClass());
+    registry.Register(ProgressBar::StaticClass());
+    registry.Register(Moving::StaticClass());
+    registry.Register(RichLabel::StaticClass());
+    registry.Register(Hint::StaticClass());
 }
 
 }  // namespace gw

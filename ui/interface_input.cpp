@@ -1,12 +1,12 @@
 #include "ui/interface_input.h"
 
-#include "ui/kel_interface_engine.h"
+#include "ui/interface_engine.h"
 
 namespace gw {
 
 namespace {
 
-TKelMouseButton Button(platform::MouseButton button) {
+MouseButton Button(platform::MouseButton button) {
     switch (button) {
         case platform::MouseButton::Left: return mbLeft;
         case platform::MouseButton::Right: return mbRight;
@@ -16,11 +16,11 @@ TKelMouseButton Button(platform::MouseButton button) {
 }
 
 // The platform's shift bits are the interface's own.
-TKelShiftState Shift(int shift) { return static_cast<TKelShiftState>(shift) & 63u; }
+ShiftState Shift(int shift) { return static_cast<ShiftState>(shift) & 63u; }
 
 }  // namespace
 
-bool DispatchInterfaceEvent(TKelInterfaceEngine& engine, const platform::Event& event) {
+bool DispatchInterfaceEvent(InterfaceEngine& engine, const platform::Event& event) {
     switch (event.type) {
         case platform::EventType::MouseDown:
             engine.MouseDown(nullptr, Button(event.button), Shift(event.shift), event.x, event.y);

@@ -4,11 +4,11 @@
 
 namespace gw {
 
-class TKelInterfaceEngine;
+class InterfaceEngine;
 
 // Passes a mouse or keyboard event of the game window to the interface engine (which sends it
 // to the window on top and runs the scripts it queues). Other events are not the interface's.
 // Returns true when the event was one the interface takes.
-bool DispatchInterfaceEvent(TKelInterfaceEngine& engine, const platform::Event& event);
+bool DispatchInterfaceEvent(InterfaceEngine& engine, const platform::Event& event);
 
 }  // namespace gw

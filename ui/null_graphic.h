@@ -1,17 +1,17 @@
 #pragma once
 
-#include "ui/kel_graphic.h"
+#include "ui/ui_graphic.h"
 
 namespace gw {
 
 // A drawing host that draws nothing on an 800 x 600 screen with no pictures: for benchmarks and
 // fuzzing of the interface, where only layout and parsing matter.
-class NullKelGraphic : public IKelGraphic {
+class NullUiGraphic : public UiGraphic {
 public:
-    void Draw(const std::string&, const std::string&, TKelBlendingMode, int, int, uint8_t, const TKelRect*) override {}
+    void Draw(const std::string&, const std::string&, BlendMode, int, int, uint8_t, const Rect*) override {}
     void DrawBumpMap(const std::string&, const std::string&, int, int) override {}
-    void DrawRect(const TKelRect&, int32_t, uint8_t) override {}
-    void ExtDraw(const std::string&, std::span<const TKelGlyphDraw>) override {}
+    void DrawRect(const Rect&, int32_t, uint8_t) override {}
+    void ExtDraw(const std::string&, std::span<const GlyphDraw>) override {}
     void DrawColoredAlpha(const std::string&, int, int, int32_t, uint8_t) override {}
     void GetPictureSize(int& width, int& height, const std::string&) override { width = height = 0; }
     void GetScreenSize(int& width, int& height) override {
@@ -20,7 +20,7 @@ public:
     }
     void PlaySound(const std::string&) override {}
     void PostFormDraw(const std::string&) override {}
-    void LowExtDraw(const std::string&, const TKelRect&, int, int, int32_t, uint8_t) override {}
+    void LowExtDraw(const std::string&, const Rect&, int, int, int32_t, uint8_t) override {}
 };
 
 }  // namespace gw

@@ -10,7 +10,7 @@
 #include <jpeglib.h>
 #include <jerror.h>
 
-#include "core/kel_exception.h"
+#include "core/game_error.h"
 
 // libjpeg's default error handler calls exit(); ours jumps back to the routine that called
 // into the library instead. As with the PNG codec, the functions that call setjmp keep only
@@ -48,7 +48,7 @@ void InstallErrorHandler(JpegError& error) {
 }
 
 [[noreturn]] void Fail(const std::string& what, const char* message) {
-    throw KelException("[JpegCodec." + what + "] " + std::string(message));
+    throw GameError("[JpegCodec." + what + "] " + std::string(message));
 }
 
 struct Decompressor {

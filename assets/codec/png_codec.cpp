@@ -8,7 +8,7 @@
 #include <new>
 #include <string>
 
-#include "core/kel_exception.h"
+#include "core/game_error.h"
 
 // libpng reports errors by longjmp. Every function below that calls into libpng after a
 // setjmp keeps only trivially destructible locals, and the callbacks never hold C++ objects
@@ -66,7 +66,7 @@ void WriteToMemory(png_structp png, png_bytep data, size_t length) {
 void FlushNothing(png_structp) {}
 
 [[noreturn]] void Fail(const std::string& what, const PngContext& context) {
-    throw KelException("[PngCodec." + what + "] " + std::string(context.message));
+    throw GameError("[PngCodec." + what + "] " + std::string(context.message));
 }
 
 class PngReadStruct {
@@ -171,7 +171,7 @@ std::vector<uint8_t> Encode(int width, int height, int colourType, const uint8_t
 void CheckImage(const RgbaImage& image) {
     if (image.width < 0 || image.height < 0 ||
         image.pixels.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4) {
-        throw KelException("[PngCodec.Encode] pixel buffer does not match the image size");
+        throw GameError("[PngCodec.Encode] pixel buffer does not match the image size");
     }
 }
 
@@ -225,7 +225,7 @@ std::vector<uint8_t> EncodePngAtLevel(const RgbaImage& image, bool withAlpha, in
 
 std::vector<uint8_t> EncodeGreyPng(int width, int height, const std::vector<uint8_t>& grey) {
     if (width < 0 || height < 0 || grey.size() != static_cast<size_t>(width) * static_cast<size_t>(height)) {
-        throw KelException("[PngCodec.Encode] mask buffer does not match the image size");
+        throw GameError("[PngCodec.Encode] mask buffer does not match the image size");
     }
     return Encode(width, height, PNG_COLOR_TYPE_GRAY, grey.data(), static_cast<size_t>(width));
 }

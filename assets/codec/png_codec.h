@@ -10,7 +10,7 @@ namespace gw {
 
 // Decodes a PNG of any colour type and bit depth (grey, palette, RGB, with or without alpha,
 // 1 to 16 bits, interlaced or not) into RGBA8. 16-bit channels are rounded to 8 bits; a
-// picture without alpha gets 255. Corrupt, truncated or oversized data throws KelException.
+// picture without alpha gets 255. Corrupt, truncated or oversized data throws GameError.
 RgbaImage DecodePng(const uint8_t* data, size_t size);
 
 // Encodes RGBA8 as an 8-bit RGBA PNG. The same image always gives the same bytes.

@@ -12,7 +12,7 @@
 #include "assets/codec/png_codec.h"
 #include "assets/file_folder.h"
 #include "assets/picture_ops.h"
-#include "assets/png_morf.h"
+#include "assets/graphics_installer.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ gw::RgbaImage Sprite(int width, int height, int seed) {
 // interface and level text: about the mix of the game's own archive.
 std::string MakeSyntheticArchive() {
     const std::string path = TempPath("synthetic.zxc");
-    auto folder = gw::TFileFolder::CreateEmpty(path);
+    auto folder = gw::FileFolder::CreateEmpty(path);
     for (int i = 0; i < 120; ++i) {
         const gw::RgbaImage sprite = Sprite(i % 3 == 0 ? 160 : 64, i % 3 == 0 ? 120 : 48, i);
         const std::string base = "pic" + std::to_string(i);
@@ -75,7 +75,7 @@ void BM_InstallArchive(benchmark::State& state) {
     const std::string dest = TempPath("installed.zxc");
     state.SetLabel(useReal ? "game.zxc" : "synthetic archive");
     for (auto _ : state) {
-        gw::TPNGMorf morf(90);
+        gw::GraphicsInstaller morf(90);
         morf.ConvertArchive(source, dest);
         state.PauseTiming();
         std::remove(dest.c_str());

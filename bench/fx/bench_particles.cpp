@@ -1,4 +1,4 @@
-// Particle updates of a typical effect: three systems, a few hundred live particles, each with a
+// ParticleAt updates of a typical effect: three systems, a few hundred live particles, each with a
 // cloned path morph, a shared blinking alpha and a shared drifting scale.
 #include <benchmark/benchmark.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/random_source.h"
-#include "fx/kel_particle_effect.h"
+#include "fx/particle_effect.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ double g_updatesPerMs = 0.0;
 
 void BM_ParticleUpdate(benchmark::State& state) {
     gw::RandomSource random(42);
-    gw::TKelParticleEffect effect(random);
+    gw::ParticleEffect effect(random);
     effect.LoadFromText(EffectText(), "bench");
     effect.Start(0);
     effect.Init();

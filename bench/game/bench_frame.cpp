@@ -36,12 +36,12 @@ gw::BoardGeometry MakeGeometry() {
         }
     }
     geo.simpleTypes = {{"13", "24"}, {"24", "13"}};
-    geo.RebuildFishkaTypesFromSimple();
-    geo.fishkaTypes[0].image = "13";
-    geo.fishkaTypes[1].image = "24";
-    gw::FishkaType big{"Big", "Big", 2, 2, "Big", {}};
-    big.cells.assign(4, gw::FishkaCell{0, 0, {}});
-    geo.fishkaTypes.push_back(big);
+    geo.RebuildPieceTypesFromSimple();
+    geo.pieceTypes[0].image = "13";
+    geo.pieceTypes[1].image = "24";
+    gw::PieceType big{"Big", "Big", 2, 2, "Big", {}};
+    big.cells.assign(4, gw::PieceCell{0, 0, {}});
+    geo.pieceTypes.push_back(big);
     return geo;
 }
 
@@ -52,7 +52,7 @@ struct Scene {
                800, 600) {
         AddPictures();
         FillSession();
-        view.MeasureOreols();
+        view.MeasureHalos();
         view.DrawGameStateBackground();
         redraw.Clear();
     }
@@ -92,7 +92,7 @@ struct Scene {
     }
 
     int NewPiece(int type, int state, int colour) {
-        gw::Fishka p;
+        gw::Piece p;
         p.type = type;
         p.state = state;
         p.colour = colour;
@@ -102,9 +102,9 @@ struct Scene {
 
     void FillSession() {
         s.gameState = gw::kPlaying;
-        s.settings.newFishkaPeriod = 7000;
+        s.settings.newPiecePeriod = 7000;
         s.timers.nextNewPiece = 4000;
-        s.params.fishkaShiftYUp = 6;
+        s.params.pieceShiftYUp = 6;
         for (int altitude = 0; altitude < 3; ++altitude) {
             gw::Layer layer;
             layer.altitude = altitude;
@@ -119,9 +119,9 @@ struct Scene {
             s.layers.push_back(std::move(layer));
         }
         for (int slot = 0; slot < 12; ++slot) {
-            s.steck.push_back(NewPiece(slot % 2, gw::kStateQueue, 0));
+            s.queue.push_back(NewPiece(slot % 2, gw::kStateQueue, 0));
         }
-        s.steck.insert(s.steck.end(), 4, NewPiece(2, gw::kStateQueue, 0));
+        s.queue.insert(s.queue.end(), 4, NewPiece(2, gw::kStateQueue, 0));
         s.hand = NewPiece(0, gw::kStateHand, 0);
     }
 
@@ -138,8 +138,8 @@ struct Scene {
         redraw.Clear();
     }
 
-    gw::TSurfEngine surf;
-    gw::TRedrawList redraw;
+    gw::SurfaceEngine surf;
+    gw::RedrawList redraw;
     gw::NullGameHost host;
     gw::GameHooks hooks;
     gw::RandomSource random{1};

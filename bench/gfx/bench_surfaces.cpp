@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "gfx/surf_engine.h"
+#include "gfx/surface_engine.h"
 
 namespace {
 
@@ -26,15 +26,15 @@ gw::SurfPixelFormat FormatFor(int bits) {
 
 // A typical sprite mix: diagonal bands of 24 pixels, one third transparent, one third opaque
 // and one third partly transparent, over random colours.
-std::unique_ptr<gw::TSurfEngine> MakeScene(int bits) {
-    auto engine = std::make_unique<gw::TSurfEngine>(FormatFor(bits), kWidth, kHeight);
+std::unique_ptr<gw::SurfaceEngine> MakeScene(int bits) {
+    auto engine = std::make_unique<gw::SurfaceEngine>(FormatFor(bits), kWidth, kHeight);
     for (const char* name : {"sprite", "MemoryBufer", "addend"}) engine->AddEmptySurface(name, kWidth, kHeight);
     engine->CreateAlphaChannel("sprite", 0);
-    gw::TSurfaceRecord& sprite = *engine->FindSurface("sprite");
+    gw::SurfaceRecord& sprite = *engine->FindSurface("sprite");
     std::mt19937 rng(7);
     std::uniform_int_distribution<int> byte(0, 255);
     for (const char* name : {"sprite", "MemoryBufer", "addend"}) {
-        gw::TSurfaceRecord& record = *engine->FindSurface(name);
+        gw::SurfaceRecord& record = *engine->FindSurface(name);
         for (int y = 0; y < kHeight; ++y) {
             for (int x = 0; x < record.Pitch; ++x) record.Row(y)[x] = static_cast<uint8_t>(byte(rng));
         }
@@ -49,7 +49,7 @@ std::unique_ptr<gw::TSurfEngine> MakeScene(int bits) {
     return engine;
 }
 
-pixman_image_t* Wrap(gw::TSurfaceRecord& record, pixman_format_code_t format) {
+pixman_image_t* Wrap(gw::SurfaceRecord& record, pixman_format_code_t format) {
     return pixman_image_create_bits(format, record.Width, record.Height, reinterpret_cast<uint32_t*>(record.Bits),
                                     record.Pitch);
 }
@@ -74,7 +74,7 @@ void BlendOurs(benchmark::State& state, int bits, gw::KernelLevel level) {
 void BlendPixman(benchmark::State& state, int bits) {
     auto engine = MakeScene(bits);
     const pixman_format_code_t format = bits == 16 ? PIXMAN_r5g6b5 : PIXMAN_x8r8g8b8;
-    gw::TSurfaceRecord& sprite = *engine->FindSurface("sprite");
+    gw::SurfaceRecord& sprite = *engine->FindSurface("sprite");
     pixman_image_t* src = Wrap(sprite, format);
     pixman_image_t* dst = Wrap(*engine->FindSurface("MemoryBufer"), format);
     pixman_image_t* mask = pixman_image_create_bits(PIXMAN_a8, kWidth, kHeight,

@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "ui/kel_font_engine.h"
+#include "ui/font_engine.h"
 #include "ui/null_graphic.h"
 
 namespace {
 
-class CountingGraphic : public gw::NullKelGraphic {
+class CountingGraphic : public gw::NullUiGraphic {
 public:
-    void ExtDraw(const std::string&, std::span<const gw::TKelGlyphDraw> glyphs) override { drawn += glyphs.size(); }
+    void ExtDraw(const std::string&, std::span<const gw::GlyphDraw> glyphs) override { drawn += glyphs.size(); }
     size_t drawn = 0;
 };
 
@@ -26,9 +26,9 @@ std::string Metrics() {
 
 void BM_DrawTextLine(benchmark::State& state) {
     CountingGraphic graphic;
-    gw::TKelFontEngine fonts;
+    gw::FontEngine fonts;
     fonts.Graphic = &graphic;
-    gw::TKelFont& font = fonts.LoadFontText("<F><Name>F</Name><Height>18</Height><Picture>F.png</Picture><Metrics>" +
+    gw::Font& font = fonts.LoadFontText("<F><Name>F</Name><Height>18</Height><Picture>F.png</Picture><Metrics>" +
                                             Metrics() + "</Metrics></F>");
     const std::u16string line(static_cast<size_t>(state.range(0)), u'\u0416');
     for (auto _ : state) {

@@ -5,20 +5,20 @@
 #include <string>
 #include <vector>
 
-#include "ui/kel_font_source.h"
-#include "ui/kel_interface_engine.h"
-#include "ui/kel_label.h"
+#include "ui/font_source.h"
+#include "ui/interface_engine.h"
+#include "ui/label.h"
 #include "ui/null_graphic.h"
 
 namespace {
 
 
-class FixedFont : public gw::IKelFont, public gw::IKelFontSource {
+class FixedFont : public gw::UiFont, public gw::FontSource {
 public:
     int FontHeight() const override { return 16; }
     int TextWidth(std::u16string_view text) const override { return static_cast<int>(text.size()) * 9; }
     void DrawText(int, int, std::u16string_view text, uint8_t, int32_t) override { drawn += text.size(); }
-    gw::IKelFont* FindFont(const std::string&) override { return this; }
+    gw::UiFont* FindFont(const std::string&) override { return this; }
     size_t drawn = 0;
 };
 
@@ -44,12 +44,12 @@ std::string MakeInterface() {
 
 void BM_LoadInterface(benchmark::State& state) {
     const std::string doc = MakeInterface();
-    gw::NullKelGraphic graphic;
+    gw::NullUiGraphic graphic;
     FixedFont font;
     for (auto _ : state) {
-        gw::TKelInterfaceEngine engine;
+        gw::InterfaceEngine engine;
         engine.Graphic = &graphic;
-        engine.FontEngine = &font;
+        engine.Fonts = &font;
         engine.LoadFromText(doc);
         benchmark::DoNotOptimize(engine.Count());
     }
@@ -57,15 +57,15 @@ void BM_LoadInterface(benchmark::State& state) {
 BENCHMARK(BM_LoadInterface)->Unit(benchmark::kMillisecond);
 
 void BM_WindowFrame(benchmark::State& state) {
-    gw::NullKelGraphic graphic;
+    gw::NullUiGraphic graphic;
     FixedFont font;
-    gw::TKelInterfaceEngine engine;
+    gw::InterfaceEngine engine;
     engine.Graphic = &graphic;
-    engine.FontEngine = &font;
+    engine.Fonts = &font;
     engine.LoadFromText(MakeInterface());
     engine.ShowModal("W0");
-    std::vector<gw::TKelRect> rects;
-    auto* label = dynamic_cast<gw::TKelLabel*>(engine.FindObject("W0_L3"));
+    std::vector<gw::Rect> rects;
+    auto* label = dynamic_cast<gw::Label*>(engine.FindObject("W0_L3"));
     int step = 0;
     for (auto _ : state) {
         label->SetLeft(100 + (++step & 7));  // one control moves each frame

@@ -1,5 +1,5 @@
 // Opens arbitrary bytes as an archive file, loads every entry, looks one up by name and saves a
-// copy: errors must come out as KelException, never as a crash or an out-of-bounds read.
+// copy: errors must come out as GameError, never as a crash or an out-of-bounds read.
 #include <unistd.h>
 
 #include <cstddef>
@@ -8,7 +8,7 @@
 #include <string>
 
 #include "assets/file_folder.h"
-#include "core/kel_exception.h"
+#include "core/game_error.h"
 
 namespace {
 
@@ -26,26 +26,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::fclose(file);
     }
     try {
-        gw::TFileFolder folder(path);
+        gw::FileFolder folder(path);
         for (int i = 0; i < folder.Count(); ++i) {
             try {
                 folder.LoadIndex(i);
-            } catch (const gw::KelException&) {
+            } catch (const gw::GameError&) {
             }
         }
         if (folder.Count() > 0) {
             gw::FindFileInFolder(folder, folder.Entry(0).Name);
         }
-        auto out = gw::TFileFolder::CreateEmpty(copy);
+        auto out = gw::FileFolder::CreateEmpty(copy);
         for (int i = 0; i < folder.Count(); ++i) {
-            if (folder.State(i) == gw::TFileFolder::kLoaded && out->IndexOf(folder.Entry(i).Name) < 0) {
+            if (folder.State(i) == gw::FileFolder::kLoaded && out->IndexOf(folder.Entry(i).Name) < 0) {
                 out->AddFile(folder.Entry(i).Name, folder.Entry(i).Tag, folder.Stream(i));
             }
         }
         out->Save();
-        gw::TFileFolder reopened(copy);
+        gw::FileFolder reopened(copy);
         reopened.LoadAll();
-    } catch (const gw::KelException&) {
+    } catch (const gw::GameError&) {
     }
     std::remove(path.c_str());
     std::remove(copy.c_str());

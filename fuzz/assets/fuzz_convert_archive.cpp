@@ -1,4 +1,4 @@
-// Converts arbitrary bytes as a source archive: every failure must be a KelException and no
+// Converts arbitrary bytes as a source archive: every failure must be a GameError and no
 // destination may be left behind by a failed conversion.
 #include <unistd.h>
 
@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "assets/png_morf.h"
-#include "core/kel_exception.h"
+#include "assets/graphics_installer.h"
+#include "core/game_error.h"
 
 namespace {
 
@@ -44,10 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::fwrite(data, 1, size, file);
         std::fclose(file);
     }
-    gw::TPNGMorf morf(90);
+    gw::GraphicsInstaller morf(90);
     try {
         morf.ConvertArchive(source, dest);
-    } catch (const gw::KelException&) {
+    } catch (const gw::GameError&) {
         if (std::filesystem::exists(dest)) {
             std::abort();  // a failed conversion must not leave a destination
         }

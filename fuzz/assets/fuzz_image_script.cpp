@@ -1,5 +1,5 @@
 // Runs arbitrary text as an image script over a few small pictures: errors must come out as
-// KelException, never as a crash or an out-of-bounds access.
+// GameError, never as a crash or an out-of-bounds access.
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
@@ -10,7 +10,7 @@
 #include "assets/codec/jpeg_codec.h"
 #include "assets/codec/png_codec.h"
 #include "assets/image_script.h"
-#include "core/kel_exception.h"
+#include "core/game_error.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const auto it = Pictures().find(std::string(name));
             return it == Pictures().end() ? nullptr : &it->second;
         });
-    } catch (const gw::KelException&) {
+    } catch (const gw::GameError&) {
     }
     return 0;
 }

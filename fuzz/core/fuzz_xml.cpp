@@ -4,25 +4,25 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/kel_exception.h"
-#include "core/kel_parser.h"
+#include "core/game_error.h"
+#include "core/xml_parser.h"
 #include "core/text_helpers.h"
 #include "core/xml_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    gw::TKelParser doc;
+    gw::XmlParser doc;
     doc.LoadFromText(text);
-    gw::TKelParser again;
+    gw::XmlParser again;
     again.LoadFromText(doc.SaveToText());
     if (doc.TagCount() > 0) {
         doc.FindTag(text);
         doc.GetTag(0)->FindAttribute(text);
     }
-    gw::TKelXMLTag tag;
+    gw::XmlTag tag;
     try {
         tag.ParseTagString(text);
-    } catch (const gw::KelException&) {
+    } catch (const gw::GameError&) {
     }
     gw::StrToFloatZero(text);
     gw::GetAttrValue(text, "name");

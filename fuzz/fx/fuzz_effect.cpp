@@ -3,16 +3,16 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/kel_exception.h"
+#include "core/game_error.h"
 #include "core/random_source.h"
-#include "fx/kel_particle_effect.h"
+#include "fx/particle_effect.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     gw::RandomSource random(1);
-    gw::TKelParticleEffect effect(random);
+    gw::ParticleEffect effect(random);
     try {
         effect.LoadFromText(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz");
-    } catch (const gw::KelException&) {
+    } catch (const gw::GameError&) {
         return 0;
     }
     effect.Start(0);
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 break;
             }
         }
-    } catch (const gw::KelException&) {
+    } catch (const gw::GameError&) {
     }
     return 0;
 }

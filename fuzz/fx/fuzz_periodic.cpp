@@ -3,15 +3,15 @@
 #include <cstdint>
 #include <string>
 
-#include "core/kel_exception.h"
-#include "fx/kel_periodic_func.h"
+#include "core/game_error.h"
+#include "fx/periodic_func.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    gw::TKelPeriodicFunc f;
+    gw::PeriodicFunc f;
     f.Dim = 1;
     try {
         f.Components[0] = gw::ParsePeriodicExpression(std::string(reinterpret_cast<const char*>(data), size));
-    } catch (const gw::KelException&) {
+    } catch (const gw::GameError&) {
         return 0;
     }
     f.Evaluate(785, false);

@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "core/kel_exception.h"
+#include "core/game_error.h"
 #include "core/random_source.h"
 #include "game/board_geometry.h"
 #include "game/game_context.h"
@@ -53,21 +53,21 @@ gw::BoardGeometry SmallBoard() {
     for (const char* name : {"0", "1", "2", "3", "4", "12", "13", "14", "23", "24", "34", "123", "124", "134", "234", "1234"}) {
         geo.simpleTypes.push_back({name, name});
     }
-    geo.RebuildFishkaTypesFromSimple();
+    geo.RebuildPieceTypesFromSimple();
     return geo;
 }
 
 void ExerciseRules(gw::GameContext& ctx) {
-    for (int li = 0; li < static_cast<int>(ctx.s.layers.size()); ++li) {
-        for (const int f : ctx.s.layers[static_cast<std::size_t>(li)].frags) {
-            gw::NeededFishInLayerFrag(ctx.geo, ctx.s.layers[static_cast<std::size_t>(li)], f);
-            ctx.s.mouseX = ctx.geo.RefX(f) + 27;
-            ctx.s.mouseY = ctx.geo.RefY(f) + 22;
-            ctx.s.pieces.push_back(gw::Fishka{});
-            ctx.s.hand = static_cast<int>(ctx.s.pieces.size()) - 1;
-            gw::PutFishka(ctx, 0);
-            gw::TakeFishkaFromLevel(ctx, ctx.s.mouseX, ctx.s.mouseY, 0);
-            ctx.s.hand = -1;
+    for (int li = 0; li < static_cast<int>(ctx.session.layers.size()); ++li) {
+        for (const int f : ctx.session.layers[static_cast<std::size_t>(li)].frags) {
+            gw::NeededFishInLayerFrag(ctx.geo, ctx.session.layers[static_cast<std::size_t>(li)], f);
+            ctx.session.mouseX = ctx.geo.RefX(f) + 27;
+            ctx.session.mouseY = ctx.geo.RefY(f) + 22;
+            ctx.session.pieces.push_back(gw::Piece{});
+            ctx.session.hand = static_cast<int>(ctx.session.pieces.size()) - 1;
+            gw::PutPiece(ctx, 0);
+            gw::TakePieceFromLevel(ctx, ctx.session.mouseX, ctx.session.mouseY, 0);
+            ctx.session.hand = -1;
         }
     }
     gw::CheckLevelComplete(ctx);
@@ -83,7 +83,7 @@ void LoadLevel(std::span<const uint8_t> bytes) {
     const std::string text(bytes.begin(), bytes.end());
     try {
         gw::LoadLevelText(ctx, "Fuzz.xml", text, 0);
-    } catch (const gw::KelException&) {
+    } catch (const gw::GameError&) {
         return;
     }
     ExerciseRules(ctx);
@@ -117,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         } else {
             ReadGeometry(which, rest);
         }
-    } catch (const gw::KelException&) {
+    } catch (const gw::GameError&) {
         // A clear error is the expected answer to a bad file.
     }
     return 0;

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/kel_exception.h"
+#include "core/game_error.h"
 #include "gfx/bitmap_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (image.pixels.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4) {
             __builtin_trap();
         }
-    } catch (const gw::KelException&) {
+    } catch (const gw::GameError&) {
     }
     return 0;
 }

@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "core/kel_exception.h"
-#include "ui/kel_form.h"
-#include "ui/kel_interface_engine.h"
+#include "core/game_error.h"
+#include "ui/form.h"
+#include "ui/interface_engine.h"
 #include "ui/null_graphic.h"
 
 namespace {
 
 
-void DriveWindows(gw::TKelInterfaceEngine& engine) {
+void DriveWindows(gw::InterfaceEngine& engine) {
     for (int i = 0; i < engine.Count(); ++i) {
-        if (dynamic_cast<gw::TKelForm*>(engine.Object(i)) != nullptr) {
+        if (dynamic_cast<gw::Form*>(engine.Object(i)) != nullptr) {
             engine.ShowModal(engine.Object(i)->Name());
         }
     }
@@ -27,12 +27,12 @@ void DriveWindows(gw::TKelInterfaceEngine& engine) {
             engine.MouseUp(nullptr, gw::mbLeft, 0, p[0], p[1]);
             uint16_t key = gw::kKeyTab;
             engine.KeyDown(nullptr, key, 0);
-        } catch (const gw::KelException&) {
+        } catch (const gw::GameError&) {
             // A script's SetProp with a bad value is reported to the caller; that is expected.
         }
     }
     engine.Draw();
-    std::vector<gw::TKelRect> rects;
+    std::vector<gw::Rect> rects;
     engine.GetDirtyRects(rects);
     engine.GetAllPictureNames();
     engine.HideModalList();
@@ -42,11 +42,11 @@ void DriveWindows(gw::TKelInterfaceEngine& engine) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    gw::NullKelGraphic graphic;
-    gw::TKelPublishedMethods host;
+    gw::NullUiGraphic graphic;
+    gw::PublishedMethods host;
     int calls = 0;
     host.Publish("Handler", [&] { ++calls; });
-    gw::TKelInterfaceEngine engine;
+    gw::InterfaceEngine engine;
     engine.Graphic = &graphic;
     engine.Host = &host;
     engine.LoadFromText(text);
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine.AddScript("fuzz", text);
     try {
         engine.ExecuteScripts();
-    } catch (const gw::KelException&) {
+    } catch (const gw::GameError&) {
     }
     // Every deletion removes at least the named object, so this ends.
     while (engine.Count() > 0) {

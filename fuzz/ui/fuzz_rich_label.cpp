@@ -4,18 +4,18 @@
 #include <cstdint>
 #include <string>
 
-#include "core/kel_exception.h"
+#include "core/game_error.h"
 #include "ui/interface_classes.h"
-#include "ui/kel_form.h"
-#include "ui/kel_hint.h"
-#include "ui/kel_interface_engine.h"
+#include "ui/form.h"
+#include "ui/hint.h"
+#include "ui/interface_engine.h"
 #include "ui/null_graphic.h"
 
 namespace {
 
 
 // Every character 7 pixels wide, 'W' 20, height 12.
-class FixedFont : public gw::IKelFont {
+class FixedFont : public gw::UiFont {
 public:
     int FontHeight() const override { return 12; }
     int TextWidth(std::u16string_view text) const override {
@@ -26,9 +26,9 @@ public:
     void DrawText(int, int, std::u16string_view, uint8_t, int32_t) override {}
 };
 
-class Fonts : public gw::IKelFontSource {
+class Fonts : public gw::FontSource {
 public:
-    gw::IKelFont* FindFont(const std::string&) override { return &font; }
+    gw::UiFont* FindFont(const std::string&) override { return &font; }
     FixedFont font;
 };
 
@@ -37,12 +37,12 @@ public:
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     gw::RegisterInterfaceClasses();
-    gw::NullKelGraphic graphic;
+    gw::NullUiGraphic graphic;
     Fonts fonts;
-    gw::TKelPublishedMethods host;
-    gw::TKelInterfaceEngine engine;
+    gw::PublishedMethods host;
+    gw::InterfaceEngine engine;
     engine.Graphic = &graphic;
-    engine.FontEngine = &fonts;
+    engine.Fonts = &fonts;
     engine.Host = &host;
     engine.CreateObject("W", "", "TKelForm");
     engine.CreateObject("W_RL", "W", "TKelRichLabel");
@@ -53,10 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             engine.SetProp(name, "Width", width);
             engine.SetProp(name, "Height", "100");
             engine.SetProp(name, "Caption", text);
-            auto* label = dynamic_cast<gw::TKelRichLabel*>(engine.FindObject(name));
+            auto* label = dynamic_cast<gw::RichLabel*>(engine.FindObject(name));
             label->Draw();
             for (const auto& link : label->Links()) {
-                const gw::TKelRect r = link->Bounds();
+                const gw::Rect r = link->Bounds();
                 label->MouseMove(nullptr, 0, r.left, r.top);
                 label->MouseDown(nullptr, gw::mbLeft, gw::ssLeft, r.left, r.top);
             }
@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     try {
         engine.ExecuteScripts();
-    } catch (const gw::KelException&) {
+    } catch (const gw::GameError&) {
         // A link's SetProp with a bad value is reported to the caller.
     }
     return 0;

@@ -33,7 +33,7 @@ bool GameSound::Init(int musicVolume, int soundVolume) {
     return soundOk_;
 }
 
-void GameSound::LoadAllSounds(TFileFolder& archive) { sounds_.LoadAllSounds(archive, soundOk_); }
+void GameSound::LoadAllSounds(FileFolder& archive) { sounds_.LoadAllSounds(archive, soundOk_); }
 
 void GameSound::PlaySound(const std::string& name) {
     sounds_.PlaySoundByName(name, musicVolume_, kFadeInMs, currentMusic_, 0, soundVolume_);

@@ -11,7 +11,7 @@
 namespace gw {
 
 class RandomSource;
-class TFileFolder;
+class FileFolder;
 
 // The game's sound layer: the named sounds, the music with its timed fade-over, delayed and
 // repeating sounds, the two volumes and the sound output's life. Everything runs on the game's
@@ -33,7 +33,7 @@ public:
     bool Init(int musicVolume, int soundVolume);
     bool SoundOk() const { return soundOk_; }
     // Loads every sample and module of the archive (after it is opened).
-    void LoadAllSounds(TFileFolder& archive);
+    void LoadAllSounds(FileFolder& archive);
 
     // Plays a sample, or starts a music with a 1000 ms fade-in from order 0, at the current
     // volumes.

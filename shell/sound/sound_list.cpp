@@ -12,14 +12,14 @@ bool EndsWith(std::string_view name, std::string_view ending) {
 
 }  // namespace
 
-void SoundList::LoadAllSounds(TFileFolder& archive, bool reportFailures) {
+void SoundList::LoadAllSounds(FileFolder& archive, bool reportFailures) {
     for (int i = 0; i < archive.Count(); ++i) {
         const std::string name = archive.Entry(i).Name;
         const bool sample = EndsWith(name, "ogg");
         if (!sample && !EndsWith(name, "mo3")) {
             continue;
         }
-        if (archive.State(i) == TFileFolder::kNotLoaded) {
+        if (archive.State(i) == FileFolder::kNotLoaded) {
             archive.LoadIndex(i);
         }
         const auto& bytes = archive.Stream(i).Bytes();

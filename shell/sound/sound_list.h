@@ -9,7 +9,7 @@
 
 namespace gw {
 
-class TFileFolder;
+class FileFolder;
 
 enum class SoundKind : uint8_t { Sample = 0, Music = 1 };
 
@@ -31,7 +31,7 @@ public:
     // Loads every archive entry whose name ends in "ogg" (a sample) or "mo3" (a music module),
     // in archive order. A sound the back end cannot load keeps handle 0 and plays nothing; when
     // `reportFailures` is set such a sound is named in the log.
-    void LoadAllSounds(TFileFolder& archive, bool reportFailures);
+    void LoadAllSounds(FileFolder& archive, bool reportFailures);
     // Appends an entry named `name`, or frees the handle of the existing one for reloading.
     // Returns its index.
     int AddSound(const std::string& name);

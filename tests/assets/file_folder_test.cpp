@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 #include "archive_test_util.h"
-#include "core/kel_exception.h"
+#include "core/game_error.h"
 
 namespace gw {
 namespace {
@@ -18,7 +18,7 @@ using test::WriteFile;
 std::string Message(const std::function<void()>& action) {
     try {
         action();
-    } catch (const KelException& e) {
+    } catch (const GameError& e) {
         return e.what();
     }
     return "(no error)";
@@ -30,17 +30,17 @@ protected:
 };
 
 TEST_F(FileFolderTest, EmptyArchiveIsEightBytes) {
-    auto folder = TFileFolder::CreateEmpty(dir_.File("empty.zxc"));
+    auto folder = FileFolder::CreateEmpty(dir_.File("empty.zxc"));
     EXPECT_EQ(folder->DataStart(), 8u);
     folder->Save();
     EXPECT_EQ(ReadFile(dir_.File("empty.zxc")),
               (std::vector<uint8_t>{0x39, 0x30, 0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF}));
-    TFileFolder opened(dir_.File("empty.zxc"));
+    FileFolder opened(dir_.File("empty.zxc"));
     EXPECT_EQ(opened.Count(), 0);
 }
 
 TEST_F(FileFolderTest, SavedArchiveHasExactLayoutAndReadsBack) {
-    auto folder = TFileFolder::CreateEmpty(dir_.File("a.zxc"));
+    auto folder = FileFolder::CreateEmpty(dir_.File("a.zxc"));
     folder->AddFile("KelUnicode.xml", 0, Bytes("<font/>"));
     folder->AddFile("pic.PNG", 2, Bytes("PNGDATA!"));
     folder->AddFile("nothing", 7, std::vector<uint8_t>{});
@@ -50,20 +50,20 @@ TEST_F(FileFolderTest, SavedArchiveHasExactLayoutAndReadsBack) {
                    "<font/>PNGDATA!");
     EXPECT_EQ(ReadFile(dir_.File("a.zxc")), expected);
 
-    TFileFolder opened(dir_.File("a.zxc"));
+    FileFolder opened(dir_.File("a.zxc"));
     ASSERT_EQ(opened.Count(), 3);
     EXPECT_EQ(opened.DataStart(), 8u + 3 * 48);
-    EXPECT_EQ(opened.State(1), TFileFolder::kNotLoaded);
+    EXPECT_EQ(opened.State(1), FileFolder::kNotLoaded);
     EXPECT_EQ(opened.Stream(1).Size(), 0u);
     EXPECT_EQ(opened.Entry(1).Tag, 2);
     opened.LoadFile("pic.png");
-    EXPECT_EQ(opened.State(1), TFileFolder::kLoaded);
+    EXPECT_EQ(opened.State(1), FileFolder::kLoaded);
     EXPECT_EQ(opened.Stream(1).Text(), "PNGDATA!");
     EXPECT_FALSE(std::filesystem::exists(dir_.File("a.zxc.tmp")));
 }
 
 TEST_F(FileFolderTest, NamesMatchIgnoringCaseOfAsciiLettersOnly) {
-    auto folder = TFileFolder::CreateEmpty(dir_.File("c.zxc"));
+    auto folder = FileFolder::CreateEmpty(dir_.File("c.zxc"));
     folder->AddFile("KelUnicode.xml", 0, Bytes("x"));
     folder->AddFile("\xC4pfel", 0, Bytes("y"));
     EXPECT_EQ(folder->IndexOf("KELUNICODE.XML"), 0);
@@ -77,7 +77,7 @@ TEST_F(FileFolderTest, NamesMatchIgnoringCaseOfAsciiLettersOnly) {
 }
 
 TEST_F(FileFolderTest, LongNamesAreCutTo32Characters) {
-    auto folder = TFileFolder::CreateEmpty(dir_.File("n.zxc"));
+    auto folder = FileFolder::CreateEmpty(dir_.File("n.zxc"));
     const std::string name40 = std::string(32, 'a') + "bbbbbbbb";
     folder->AddFile(name40, 0, Bytes("1"));
     EXPECT_EQ(folder->Entry(0).Name, std::string(32, 'a'));
@@ -85,15 +85,15 @@ TEST_F(FileFolderTest, LongNamesAreCutTo32Characters) {
     EXPECT_EQ(Message([&] { folder->AddFile(std::string(32, 'a') + "cc", 0, Bytes("2")); }),
               "Cannot add file (dublicate)");
     folder->Save();
-    TFileFolder opened(dir_.File("n.zxc"));
+    FileFolder opened(dir_.File("n.zxc"));
     EXPECT_EQ(opened.Entry(0).Name, std::string(32, 'a'));
 }
 
 TEST_F(FileFolderTest, AddingToAnOpenedArchiveKeepsOldBytesAndAppendsNew) {
     WriteFile(dir_.File("o.zxc"), RawArchive({{"one", 0, 3, 1}, {"two", 3, 2, 2}}, "AAABB"));
-    TFileFolder folder(dir_.File("o.zxc"));
+    FileFolder folder(dir_.File("o.zxc"));
     folder.AddFile("three", 5, Bytes("CCCC"));
-    EXPECT_EQ(folder.State(2), TFileFolder::kAdded);
+    EXPECT_EQ(folder.State(2), FileFolder::kAdded);
     folder.Save();
     EXPECT_EQ(ReadFile(dir_.File("o.zxc")),
               RawArchive({{"one", 0, 3, 1}, {"two", 3, 2, 2}, {"three", 5, 4, 5}}, "AAABBCCCC"));
@@ -104,7 +104,7 @@ TEST_F(FileFolderTest, AddingToAnOpenedArchiveKeepsOldBytesAndAppendsNew) {
 
 TEST_F(FileFolderTest, EntriesAreReadByTheirOwnOffsetsEvenOutOfOrder) {
     WriteFile(dir_.File("r.zxc"), RawArchive({{"late", 4, 2, 0}, {"early", 0, 4, 0}}, "EEEELL"));
-    TFileFolder folder(dir_.File("r.zxc"));
+    FileFolder folder(dir_.File("r.zxc"));
     folder.LoadAll();
     EXPECT_EQ(folder.Stream(0).Text(), "LL");
     EXPECT_EQ(folder.Stream(1).Text(), "EEEE");
@@ -131,9 +131,9 @@ TEST_F(FileFolderTest, OpenErrorsCarryTheirMessages) {
     };
     for (const Case& c : cases) {
         WriteFile(dir_.File("bad.zxc"), c.bytes);
-        EXPECT_EQ(Message([&] { TFileFolder folder(dir_.File("bad.zxc")); }), c.message) << c.what;
+        EXPECT_EQ(Message([&] { FileFolder folder(dir_.File("bad.zxc")); }), c.message) << c.what;
     }
-    EXPECT_EQ(Message([&] { TFileFolder folder(dir_.File("missing.zxc")); }),
+    EXPECT_EQ(Message([&] { FileFolder folder(dir_.File("missing.zxc")); }),
               "Cannot open file " + dir_.File("missing.zxc"));
 }
 
@@ -143,12 +143,12 @@ TEST_F(FileFolderTest, LoadErrorsNeverReadPastTheEndAndKeepTheEntry) {
                                               {"far", 0xFFFFFFF0u, 1, 0},
                                               {"huge", 0, 0xFFFFFFFFu, 0}},
                                              "xyz"));
-    TFileFolder folder(dir_.File("l.zxc"));
+    FileFolder folder(dir_.File("l.zxc"));
     EXPECT_EQ(Message([&] { folder.LoadFile("nope"); }), "Cannot load file (wrong file name)");
     for (const char* name : {"long", "far", "huge"}) {
         EXPECT_EQ(Message([&] { folder.LoadFile(name); }), "Cannot load file (wrong file size)") << name;
         const int index = folder.IndexOf(name);
-        EXPECT_EQ(folder.State(index), TFileFolder::kNotLoaded) << name;
+        EXPECT_EQ(folder.State(index), FileFolder::kNotLoaded) << name;
         EXPECT_EQ(folder.Stream(index).Size(), 0u) << name;
     }
     folder.LoadFile("ok");
@@ -161,7 +161,7 @@ TEST_F(FileFolderTest, LoadErrorsNeverReadPastTheEndAndKeepTheEntry) {
 
 TEST_F(FileFolderTest, FailedSaveLeavesTheOldFileAndTheDirectory) {
     WriteFile(dir_.File("s.zxc"), RawArchive({{"one", 0, 3, 1}}, "AAA"));
-    TFileFolder folder(dir_.File("s.zxc"));
+    FileFolder folder(dir_.File("s.zxc"));
     folder.AddFile("two", 0, Bytes("B"));
     // A folder standing where the temporary file goes makes the write fail.
     std::filesystem::create_directory(dir_.File("s.zxc.tmp"));
@@ -170,13 +170,13 @@ TEST_F(FileFolderTest, FailedSaveLeavesTheOldFileAndTheDirectory) {
     EXPECT_EQ(folder.Entry(0).Offset, 0u);
     std::filesystem::remove(dir_.File("s.zxc.tmp"));
     folder.Save();
-    TFileFolder reopened(dir_.File("s.zxc"));
+    FileFolder reopened(dir_.File("s.zxc"));
     EXPECT_EQ(reopened.Count(), 2);
 }
 
 TEST_F(FileFolderTest, SavingKeepsDuplicateNamesFromAFile) {
     WriteFile(dir_.File("d.zxc"), RawArchive({{"x", 0, 1, 0}, {"X", 1, 1, 0}}, "12"));
-    TFileFolder folder(dir_.File("d.zxc"));
+    FileFolder folder(dir_.File("d.zxc"));
     folder.AddFile("y", 0, Bytes("3"));
     folder.Save();
     EXPECT_EQ(ReadFile(dir_.File("d.zxc")),
@@ -185,7 +185,7 @@ TEST_F(FileFolderTest, SavingKeepsDuplicateNamesFromAFile) {
 
 TEST_F(FileFolderTest, FindFileInFolderLoadsRewindsOrFailsWithMessage) {
     WriteFile(dir_.File("f.zxc"), RawArchive({{"GullWake.li", 0, 5, 0}}, "hello"));
-    TFileFolder folder(dir_.File("f.zxc"));
+    FileFolder folder(dir_.File("f.zxc"));
     MemoryStream& stream = FindFileInFolder(folder, "gullwake.LI");
     char buffer[8] = {};
     EXPECT_EQ(stream.Read(buffer, sizeof buffer), 5u);

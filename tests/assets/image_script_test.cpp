@@ -6,7 +6,7 @@
 
 #include "assets/codec/jpeg_codec.h"
 #include "assets/codec/png_codec.h"
-#include "core/kel_exception.h"
+#include "core/game_error.h"
 #include "picture_test_util.h"
 
 namespace gw {
@@ -41,7 +41,7 @@ protected:
     std::string RunError(const std::string& script) {
         try {
             Run(script);
-        } catch (const KelException& e) {
+        } catch (const GameError& e) {
             return e.what();
         }
         return "(no error)";
@@ -146,7 +146,7 @@ TEST_F(ImageScriptTest, ErrorsAreReportedNotCrashed) {
     for (const Case& c : cases) {
         EXPECT_EQ(RunError(c.script), c.message) << c.script;
     }
-    EXPECT_THROW(Run("<AutoImage name=\"a\" width=\"4\" height=\"4\">\n<AddImage name=\"broken.PNG\"/>"), KelException);
+    EXPECT_THROW(Run("<AutoImage name=\"a\" width=\"4\" height=\"4\">\n<AddImage name=\"broken.PNG\"/>"), GameError);
 }
 
 TEST_F(ImageScriptTest, ScriptWithoutAutoImageMakesNothing) {

@@ -4,7 +4,7 @@
 
 #include "assets/codec/jpeg_codec.h"
 #include "assets/codec/png_codec.h"
-#include "core/kel_exception.h"
+#include "core/game_error.h"
 #include "picture_test_util.h"
 
 namespace gw {
@@ -45,13 +45,13 @@ TEST(PictureOpsTest, MaskCarriesAlphaAndOpaquePicturesGetAWhiteMask) {
 }
 
 TEST(PictureOpsTest, ConversionsRejectBadInputWithAnError) {
-    EXPECT_THROW(DecodePicture({'G', 'I', 'F', '8'}), KelException);
-    EXPECT_THROW(DecodePicture({}), KelException);
-    EXPECT_THROW(PngToJpeg({1, 2, 3}, 90), KelException);
+    EXPECT_THROW(DecodePicture({'G', 'I', 'F', '8'}), GameError);
+    EXPECT_THROW(DecodePicture({}), GameError);
+    EXPECT_THROW(PngToJpeg({1, 2, 3}, 90), GameError);
     EXPECT_THROW(JoinMask(EncodePng(Noise(true)), PngToMask(EncodePng(MakeImage(2, 2, true, [](int, int) {
                      return Pixel{0, 0, 0, 0};
                  })))),
-                 KelException);
+                 GameError);
     // Quality 255 and above stands for 90.
     EXPECT_EQ(PngToJpeg(EncodePng(Noise(false)), 255), EncodeJpeg(Noise(false), 90));
     const RgbaImage fromJpeg = DecodePicture(JpegToPng(EncodeJpeg(Noise(false), 90)));

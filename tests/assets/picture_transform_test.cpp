@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "assets/hls_color.h"
-#include "core/kel_exception.h"
+#include "core/game_error.h"
 #include "picture_test_util.h"
 
 namespace gw {
@@ -62,7 +62,7 @@ TEST(PictureTransformTest, FlipsAndCropMoveColourWithAlpha) {
     EXPECT_EQ(PixelAt(image, 0, 0), gradient(1, 2));
     EXPECT_EQ(PixelAt(image, 2, 1), gradient(3, 3));
     EXPECT_TRUE(image.hasAlpha);
-    EXPECT_THROW(CropPicture(image, 10, 10, 2, 2), KelException);
+    EXPECT_THROW(CropPicture(image, 10, 10, 2, 2), GameError);
 }
 
 TEST(PictureTransformTest, RotationSamplesTheSourceAndBlanksUncoveredPixels) {
@@ -95,8 +95,8 @@ TEST(PictureTransformTest, ScalingAveragesDownAndInterpolatesUp) {
     EXPECT_EQ(PixelAt(small, 0, 1)[0], 0);
     EXPECT_EQ(PixelAt(small, 1, 0)[0], 50);
     EXPECT_EQ(PixelAt(small, 3, 0)[0], 100);  // the right neighbour repeats the edge
-    EXPECT_THROW(ScalePicture(small, 0, 5), KelException);
-    EXPECT_THROW(ScalePicture(small, 9000, 5), KelException);
+    EXPECT_THROW(ScalePicture(small, 0, 5), GameError);
+    EXPECT_THROW(ScalePicture(small, 9000, 5), GameError);
 }
 
 TEST(PictureTransformTest, BlackPictureSizeIsChecked) {
@@ -106,10 +106,10 @@ TEST(PictureTransformTest, BlackPictureSizeIsChecked) {
     try {
         MakeBlackPicture(8193, 10);
         ADD_FAILURE();
-    } catch (const KelException& e) {
+    } catch (const GameError& e) {
         EXPECT_STREQ(e.what(), "Wrong picture size 8193 x 10!");
     }
-    EXPECT_THROW(MakeBlackPicture(10, -1), KelException);
+    EXPECT_THROW(MakeBlackPicture(10, -1), GameError);
     EXPECT_NO_THROW(MakeBlackPicture(8192, 1));
 }
 

@@ -1,4 +1,4 @@
-#include "assets/png_morf.h"
+#include "assets/graphics_installer.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include "assets/codec/png_codec.h"
 #include "assets/file_folder.h"
 #include "assets/picture_ops.h"
-#include "core/kel_exception.h"
+#include "core/game_error.h"
 #include "picture_test_util.h"
 
 namespace gw {
@@ -36,14 +36,14 @@ struct Progress {
 class PngMorfTest : public ::testing::Test {
 protected:
     void Build(const std::string& name, const std::vector<std::tuple<std::string, uint16_t, std::vector<uint8_t>>>& entries) {
-        auto folder = TFileFolder::CreateEmpty(dir_.File(name));
+        auto folder = FileFolder::CreateEmpty(dir_.File(name));
         for (const auto& [entry, tag, bytes] : entries) {
             folder->AddFile(entry, tag, bytes);
         }
         folder->Save();
     }
     std::vector<std::string> Names(const std::string& name) {
-        TFileFolder folder(dir_.File(name));
+        FileFolder folder(dir_.File(name));
         std::vector<std::string> names;
         for (int i = 0; i < folder.Count(); ++i) {
             names.push_back(folder.Entry(i).Name + "/" + std::to_string(folder.Entry(i).Tag));
@@ -51,12 +51,12 @@ protected:
         return names;
     }
     RgbaImage Picture(const std::string& archive, const std::string& entry) {
-        TFileFolder folder(dir_.File(archive));
+        FileFolder folder(dir_.File(archive));
         const MemoryStream& stream = FindFileInFolder(folder, entry);
         return DecodePicture(stream.Bytes());
     }
-    TPNGMorf Morf(Progress* progress) {
-        TPNGMorf morf(90);
+    GraphicsInstaller Morf(Progress* progress) {
+        GraphicsInstaller morf(90);
         if (progress != nullptr) {
             morf.OnProgress = [progress](const std::string& text, int percent) {
                 progress->texts.push_back(text);
@@ -111,7 +111,7 @@ TEST_F(PngMorfTest, SplitThenInstallGivesBackEveryPicture) {
     const RgbaImage sea = Picture("installed.zxc", "sea.PNG");
     EXPECT_EQ(PixelAt(sea, 3, 3)[3], 255);
     EXPECT_EQ(Picture("installed.zxc", "boat.pNg").width, 10);
-    TFileFolder installed(dir_.File("installed.zxc"));
+    FileFolder installed(dir_.File("installed.zxc"));
     EXPECT_EQ(FindFileInFolder(installed, "readme.txt").Text(), "hello");
 }
 
@@ -184,7 +184,7 @@ TEST_F(PngMorfTest, FailuresKeepTheirMessagesAndLeaveNoDestination) {
         try {
             Morf(nullptr).ConvertArchive(dir_.File("bad.zxc"), dir_.File("never.zxc"));
             ADD_FAILURE() << c.message;
-        } catch (const KelException& e) {
+        } catch (const GameError& e) {
             EXPECT_EQ(std::string(e.what()), c.message);
         }
         EXPECT_FALSE(std::filesystem::exists(dir_.File("never.zxc"))) << c.message;
@@ -192,9 +192,9 @@ TEST_F(PngMorfTest, FailuresKeepTheirMessagesAndLeaveNoDestination) {
     std::vector<uint8_t> corrupt = EncodeJpeg(sprite, 90);
     corrupt.resize(corrupt.size() / 3);
     Build("corrupt.zxc", {{"c._JPG", 2, corrupt}, {"c._PNG", 2, PngToMask(EncodePng(sprite))}});
-    EXPECT_THROW(Morf(nullptr).ConvertArchive(dir_.File("corrupt.zxc"), dir_.File("never.zxc")), KelException);
+    EXPECT_THROW(Morf(nullptr).ConvertArchive(dir_.File("corrupt.zxc"), dir_.File("never.zxc")), GameError);
     Build("corrupt2.zxc", {{"d.PNG", 2, Bytes("\x89PNG\r\n\x1a\nxxxx")}});
-    EXPECT_THROW(Morf(nullptr).ConvertArchive(dir_.File("corrupt2.zxc"), dir_.File("never.zxc")), KelException);
+    EXPECT_THROW(Morf(nullptr).ConvertArchive(dir_.File("corrupt2.zxc"), dir_.File("never.zxc")), GameError);
     EXPECT_FALSE(std::filesystem::exists(dir_.File("never.zxc")));
     EXPECT_FALSE(std::filesystem::exists(dir_.File("never.zxc.tmp")));
 }
@@ -202,7 +202,7 @@ TEST_F(PngMorfTest, FailuresKeepTheirMessagesAndLeaveNoDestination) {
 TEST_F(PngMorfTest, RunInstallsOnceIntoNewFoldersAndChecksTheSource) {
     Build("game.zxc", {{"readme.txt", 3, Bytes("r")}, {"a.txt", 0, Bytes("a")}});
     Progress progress;
-    TPNGMorf morf = Morf(&progress);
+    GraphicsInstaller morf = Morf(&progress);
     const std::string dest = dir_.File("user/temp/game.zxc");
     morf.Jobs = {"Source=\"" + dir_.File("game.zxc") + "\" Dest=\"" + dest + "\""};
     morf.Run();
@@ -220,7 +220,7 @@ TEST_F(PngMorfTest, RunInstallsOnceIntoNewFoldersAndChecksTheSource) {
     try {
         morf.Run();
         ADD_FAILURE();
-    } catch (const KelException& e) {
+    } catch (const GameError& e) {
         EXPECT_EQ(std::string(e.what()), "Can not find file " + dir_.File("none.zxc") + "!");
     }
     EXPECT_NO_THROW(morf.ConvertArchive(dir_.File("none.zxc"), dir_.File("x.zxc")));
@@ -228,9 +228,9 @@ TEST_F(PngMorfTest, RunInstallsOnceIntoNewFoldersAndChecksTheSource) {
 }
 
 TEST(PngMorfQualityTest, QualityIsClamped) {
-    EXPECT_EQ(TPNGMorf(-5).Quality(), 0);
-    EXPECT_EQ(TPNGMorf(90).Quality(), 90);
-    EXPECT_EQ(TPNGMorf(300).Quality(), 100);
+    EXPECT_EQ(GraphicsInstaller(-5).Quality(), 0);
+    EXPECT_EQ(GraphicsInstaller(90).Quality(), 90);
+    EXPECT_EQ(GraphicsInstaller(300).Quality(), 100);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/kel_exception.h"
+#include "core/game_error.h"
 
 namespace gw {
 namespace {
@@ -51,7 +51,7 @@ TEST(IniFile, SaveReplacesTheFileWhole) {
     ini.Save(path);
     EXPECT_EQ(IniFile::Load(path).ReadString("S", "k", ""), "v");
     EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
-    EXPECT_THROW(ini.Save((dir / "missing" / "a.cfg").string()), KelException);
+    EXPECT_THROW(ini.Save((dir / "missing" / "a.cfg").string()), GameError);
     std::filesystem::remove_all(dir);
 }
 

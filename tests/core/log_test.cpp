@@ -1,4 +1,4 @@
-#include "core/kel_exception.h"
+#include "core/game_error.h"
 #include "core/log.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@ TEST(Log, OpenDeletesOldLogAndStampsRelativeToStart) {
     Log::Open(path.string(), clock);
     clock.Advance(65432);
     WriteLog("hello");
-    EXPECT_THROW(throw KelException("bad thing"), KelException);
+    EXPECT_THROW(throw GameError("bad thing"), GameError);
     Log::Close();
 
     std::ifstream in(path);

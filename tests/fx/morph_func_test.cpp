@@ -2,23 +2,23 @@
 
 #include <cmath>
 
-#include "core/kel_exception.h"
-#include "fx/kel_morph_func.h"
-#include "fx/kel_periodic_func.h"
-#include "fx/kel_vect.h"
+#include "core/game_error.h"
+#include "fx/morph_func.h"
+#include "fx/periodic_func.h"
+#include "fx/vect.h"
 
 namespace gw {
 namespace {
 
 TEST(StrToVect, ReadsOneToThreeComponentsAndRejectsTheRest) {
-    EXPECT_EQ(StrToVect("(10,20)"), (TKelVect{10, 20, 0}));
-    EXPECT_EQ(StrToVect(" (1.5, -2 ,3) "), (TKelVect{1.5f, -2, 3}));
-    EXPECT_EQ(StrToVect("(7)"), (TKelVect{7, 0, 0}));
+    EXPECT_EQ(StrToVect("(10,20)"), (Vect{10, 20, 0}));
+    EXPECT_EQ(StrToVect(" (1.5, -2 ,3) "), (Vect{1.5f, -2, 3}));
+    EXPECT_EQ(StrToVect("(7)"), (Vect{7, 0, 0}));
     for (const char* bad : {"()", "(1,2,3,4)", "1,2", "(1,x)", "(1,,2)", ""}) {
         try {
             StrToVect(bad);
             ADD_FAILURE() << bad;
-        } catch (const KelException& e) {
+        } catch (const GameError& e) {
             EXPECT_EQ(std::string(e.what()), std::string("[StrToVect]: \"") + bad + "\" string-to-vector convertation failed");
         }
     }
@@ -35,7 +35,7 @@ class PeriodicExpression : public testing::TestWithParam<PeriodicCase> {};
 
 TEST_P(PeriodicExpression, EvaluatesLikeTheFormula) {
     const PeriodicCase& c = GetParam();
-    TKelPeriodicFunc f;
+    PeriodicFunc f;
     f.Dim = 1;
     f.Components[0] = ParsePeriodicExpression(c.expression);
     EXPECT_NEAR(f.Evaluate(static_cast<uint32_t>(std::lround(c.seconds * 1000)), false).x, c.expected, 1e-3)
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PeriodicCase{"sin(t)-2.5", 1.0f, std::sin(1.0f) - 2.5f}));
 
 TEST(PeriodicFunction, DerivativeMatchesDifferenceQuotient) {
-    TKelPeriodicFunc f;
+    PeriodicFunc f;
     f.Dim = 1;
     f.Components[0] = ParsePeriodicExpression("2*sin(3*t+0.5*sin(2*t+1)+0.2)*cos(1.5*t)+4");
     for (uint32_t t : {0u, 250u, 1300u}) {
@@ -83,55 +83,55 @@ TEST(PeriodicExpression, ReportsBracketAndArgumentErrors) {
         try {
             ParsePeriodicExpression(expression);
             ADD_FAILURE() << expression;
-        } catch (const KelException& e) {
+        } catch (const GameError& e) {
             EXPECT_STREQ(e.what(), message);
         }
     }
 }
 
 TEST(PeriodicFunction, ParametersSetPerComponent) {
-    TKelPeriodicFunc f;
+    PeriodicFunc f;
     f.Dim = 2;
     f.Name = "wave";
-    f.SetParamByName("c", TKelVect{3, 4, 5});
+    f.SetParamByName("c", Vect{3, 4, 5});
     EXPECT_EQ(f.Components[0].c, 3);
     EXPECT_EQ(f.Components[1].c, 4);
     EXPECT_EQ(f.Components[2].c, 0);
-    f.SetParamByName("Weight", TKelVect{0.5f, 0, 0});
+    f.SetParamByName("Weight", Vect{0.5f, 0, 0});
     EXPECT_EQ(f.Weight, 0.5f);
     try {
         f.GetParamIdx("g9");
         ADD_FAILURE();
-    } catch (const KelException& e) {
+    } catch (const GameError& e) {
         EXPECT_STREQ(e.what(), "[TKelMorphFunc.GetParamIdx]: Invalid TKelPeriodicFunc function \"wave\" parameter \"g9\"");
     }
     try {
         f.SetParam(10, {});
         ADD_FAILURE();
-    } catch (const KelException& e) {
+    } catch (const GameError& e) {
         EXPECT_STREQ(e.what(), "[TKelMorpFunc.SetParam]: Invalid TKelPeriodicFunc function \"wave\" parameter index 10");
     }
 }
 
 TEST(ParabolicFunction, AccelerationIsNotHalved) {
-    TKelParabolicFunc f;
+    ParabolicFunc f;
     f.StartVelocity = {100, 0, 0};
     f.Acceleration = {0, 50, 0};
-    EXPECT_EQ(f.Evaluate(2000, false), (TKelVect{200, 200, 0}));
-    EXPECT_EQ(f.Evaluate(2000, true), (TKelVect{100, 200, 0}));
+    EXPECT_EQ(f.Evaluate(2000, false), (Vect{200, 200, 0}));
+    EXPECT_EQ(f.Evaluate(2000, true), (Vect{100, 200, 0}));
 }
 
 TEST(MorphFunction, CloneCopiesFieldsAndAssignRefusesOtherClasses) {
-    TKelConstantFunc c;
+    ConstantFunc c;
     c.Name = "k";
     c.Value = {1, 2, 3};
     c.Weight = 2;
     auto copy = c.Clone();
     EXPECT_TRUE(copy->Cloned);
     EXPECT_EQ(copy->Name, "k");
-    EXPECT_EQ(copy->Evaluate(0, false), (TKelVect{1, 2, 3}));
-    EXPECT_EQ(copy->Evaluate(0, true), TKelVect{});
-    TKelParabolicFunc p;
+    EXPECT_EQ(copy->Evaluate(0, false), (Vect{1, 2, 3}));
+    EXPECT_EQ(copy->Evaluate(0, true), Vect{});
+    ParabolicFunc p;
     EXPECT_FALSE(p.Assign(c));
 }
 

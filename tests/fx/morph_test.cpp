@@ -3,10 +3,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/kel_exception.h"
-#include "core/kel_parser.h"
+#include "core/game_error.h"
+#include "core/xml_parser.h"
 #include "core/random_source.h"
-#include "fx/kel_morph.h"
+#include "fx/morph.h"
 #include "fx/morph_xml.h"
 
 namespace gw {
@@ -14,18 +14,18 @@ namespace {
 
 // Loads <Functions> and <Morphs> sections of a small effect-like document into libraries.
 struct Libraries {
-    TKelMorphFuncLib functions;
-    TKelMorphLib morphs;
+    MorphFuncLib functions;
+    MorphLib morphs;
 
     explicit Libraries(const std::string& xml) {
-        TKelParser doc;
+        XmlParser doc;
         doc.LoadFromText(xml);
-        if (const TKelXMLTag* list = doc.TagByName("Functions")) {
+        if (const XmlTag* list = doc.TagByName("Functions")) {
             for (int i = 0; i < list->TagCount(); ++i) {
                 CreateMorphFuncByTag(*list->GetTag(i), functions);
             }
         }
-        if (const TKelXMLTag* list = doc.TagByName("Morphs")) {
+        if (const XmlTag* list = doc.TagByName("Morphs")) {
             for (int i = 0; i < list->TagCount(); ++i) {
                 CreateMorphByTag(*list->GetTag(i), functions, morphs);
             }
@@ -41,31 +41,31 @@ const char* const kFunctions =
     "<Function Name=\"Fly\" Dim=\"2\" Type=\"piecewise\" Script=\"Set Linear; Path (0,0) (100,0)\"/>"
     "</Functions>";
 
-TEST(Morph, WithoutFunctionsGivesItsPosition) {
+TEST(UsedMorph, WithoutFunctionsGivesItsPosition) {
     Libraries libs(std::string(kFunctions) +
                    "<Morphs><Morph Name=\"Still\" Dim=\"2\"><Properties>"
                    "<Property Name=\"Position\">(30,40)</Property></Properties></Morph></Morphs>");
-    TKelMorph& m = *libs.morphs.Find("Still");
-    EXPECT_EQ(m.Evaluate(1234), (TKelVect{30, 40, 0}));
+    Morph& m = *libs.morphs.Find("Still");
+    EXPECT_EQ(m.Evaluate(1234), (Vect{30, 40, 0}));
 }
 
-TEST(Morph, IgnoresFunctionsOfAnotherDimAndZeroScale) {
+TEST(UsedMorph, IgnoresFunctionsOfAnotherDimAndZeroScale) {
     Libraries libs(std::string(kFunctions) +
                    "<Morphs><Morph Name=\"M\" Dim=\"2\"><Functions><Function Name=\"Line\"/><Function Name=\"Drift\"/>"
                    "</Functions><Properties><Property Name=\"Scale\">(0,0)</Property></Properties></Morph></Morphs>");
-    TKelMorph& m = *libs.morphs.Find("M");
+    Morph& m = *libs.morphs.Find("M");
     EXPECT_EQ(m.FuncCount(), 1);
     EXPECT_FALSE(m.ScaleSet);
-    EXPECT_EQ(m.Evaluate(2000), (TKelVect{200, 200, 0}));
+    EXPECT_EQ(m.Evaluate(2000), (Vect{200, 200, 0}));
 }
 
-TEST(Morph, ScaleRotationPositionAndStartTimeApplyInOrder) {
+TEST(UsedMorph, ScaleRotationPositionAndStartTimeApplyInOrder) {
     Libraries libs(std::string(kFunctions) +
                    "<Morphs><Morph Name=\"M\" Dim=\"2\" StartTime=\"1000\"><Functions><Function Name=\"Fly\" Clone=\"true\" Weight=\"2\"/>"
                    "</Functions><Properties><Property Name=\"Scale\">(0.5,1)</Property>"
                    "<Property Name=\"Rotation\">(1.5707963)</Property>"
                    "<Property Name=\"Position\">(10,10)</Property></Properties></Morph></Morphs>");
-    TKelMorph& m = *libs.morphs.Find("M");
+    Morph& m = *libs.morphs.Find("M");
     ASSERT_EQ(m.FuncCount(), 1);
     EXPECT_TRUE(m.Func(0)->Cloned);
     EXPECT_EQ(libs.functions.Find("Fly")->Weight, 1.0f);
@@ -73,55 +73,55 @@ TEST(Morph, ScaleRotationPositionAndStartTimeApplyInOrder) {
     ASSERT_TRUE(m.Start(500, random));
     // Local time 500 - 500 + 1000 = 1000 ms: the end of the path, (100,0) x 2, scaled to (100,0),
     // turned a quarter: (x cos a + y sin a, y cos a - x sin a) = (0,-100), moved by (10,10).
-    const TKelVect v = m.Evaluate(500);
+    const Vect v = m.Evaluate(500);
     EXPECT_NEAR(v.x, 10, 1e-3);
     EXPECT_NEAR(v.y, -90, 1e-3);
 }
 
-TEST(Morph, RandomRangesDrawAtEachStartAndFunctionsFeedProperties) {
+TEST(UsedMorph, RandomRangesDrawAtEachStartAndFunctionsFeedProperties) {
     Libraries libs(std::string(kFunctions) +
                    "<Morphs><Morph Name=\"M\" Dim=\"2\"><Functions><Function Name=\"Drift\"/></Functions>"
                    "<Properties><Property Name=\"Position\">(100,200)..(110,220)</Property>"
                    "<Property Name=\"Drift.StartPosition\">(1,1)</Property></Properties></Morph>"
                    "<Morph Name=\"Follow\" Dim=\"2\"><Functions><Function Name=\"Wave\"/></Functions>"
                    "<Properties><Property Name=\"Position\">Wave</Property></Properties></Morph></Morphs>");
-    TKelMorph& m = *libs.morphs.Find("M");
+    Morph& m = *libs.morphs.Find("M");
     RandomSource random(7);
     for (int i = 0; i < 20; ++i) {
         m.Start(0, random);
-        const TKelVect v = m.Evaluate(0);
+        const Vect v = m.Evaluate(0);
         EXPECT_GE(v.x, 101);
         EXPECT_LT(v.x, 111);
         EXPECT_GE(v.y, 201);
         EXPECT_LT(v.y, 221);
     }
-    TKelMorph& follow = *libs.morphs.Find("Follow");
+    Morph& follow = *libs.morphs.Find("Follow");
     follow.Start(0, random);
-    const TKelVect wave{5 * std::sin(1.57f), 3, 0};
-    const TKelVect v = follow.Evaluate(785);
+    const Vect wave{5 * std::sin(1.57f), 3, 0};
+    const Vect v = follow.Evaluate(785);
     EXPECT_NEAR(v.x, 2 * wave.x, 1e-3);
     EXPECT_NEAR(v.y, 2 * wave.y, 1e-3);
 }
 
-TEST(Morph, ThreeComponentRotationAndProjection) {
-    TKelMorph m;
+TEST(UsedMorph, ThreeComponentRotationAndProjection) {
+    Morph m;
     m.SetDim(3);
-    m.Rotator.SetRotationPattern("z");
-    m.SetPropertyValue(MorphProperty::Rotation, -1, 0, TKelVect{std::numbers::pi_v<float> / 2, 0, 0});
-    TKelConstantFunc f;
+    m.AxisTurns.SetRotationPattern("z");
+    m.SetPropertyValue(MorphProperty::Rotation, -1, 0, Vect{std::numbers::pi_v<float> / 2, 0, 0});
+    ConstantFunc f;
     f.Dim = 3;
     f.Value = {100, 0, 0};
     m.AddFunc(&f);
-    const TKelVect v = m.Evaluate(0);
+    const Vect v = m.Evaluate(0);
     EXPECT_NEAR(v.x, 0, 1e-3);
     EXPECT_NEAR(std::fabs(v.y), 100, 1e-3);
-    const TKelVect screen = m.Project({72, 36, 720});
+    const Vect screen = m.Project({72, 36, 720});
     EXPECT_FLOAT_EQ(screen.x, 436);
     EXPECT_FLOAT_EQ(screen.y, 282);
     try {
-        m.Rotator.SetRotationPattern("XQ");
+        m.AxisTurns.SetRotationPattern("XQ");
         ADD_FAILURE();
-    } catch (const KelException& e) {
+    } catch (const GameError& e) {
         EXPECT_STREQ(e.what(), "[TKelRotator.AddItem]: Invalid base axis value \"Q\"");
     }
 }
@@ -151,19 +151,19 @@ TEST(MorphXml, ReportsEveryMalformedDescription) {
         try {
             Libraries libs(xml);
             ADD_FAILURE() << xml;
-        } catch (const KelException& e) {
+        } catch (const GameError& e) {
             EXPECT_EQ(e.what(), message);
         }
     }
 }
 
 TEST(MorphLibraries, RejectMissingReferences) {
-    TKelMorphFuncLib functions;
-    EXPECT_THROW(AddFuncToLib(nullptr, std::make_unique<TKelConstantFunc>()), KelException);
-    EXPECT_THROW(AddFuncToLib(&functions, nullptr), KelException);
-    TKelMorphLib morphs;
-    EXPECT_THROW(AddMorphToLib(nullptr, std::make_unique<TKelMorph>()), KelException);
-    EXPECT_THROW(AddMorphToLib(&morphs, nullptr), KelException);
+    MorphFuncLib functions;
+    EXPECT_THROW(AddFuncToLib(nullptr, std::make_unique<ConstantFunc>()), GameError);
+    EXPECT_THROW(AddFuncToLib(&functions, nullptr), GameError);
+    MorphLib morphs;
+    EXPECT_THROW(AddMorphToLib(nullptr, std::make_unique<Morph>()), GameError);
+    EXPECT_THROW(AddMorphToLib(&morphs, nullptr), GameError);
     EXPECT_EQ(morphs.At(0), nullptr);
     EXPECT_EQ(morphs.At(-1), nullptr);
 }

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/kel_exception.h"
+#include "core/game_error.h"
 #include "core/random_source.h"
-#include "fx/kel_particle_effect.h"
+#include "fx/particle_effect.h"
 
 namespace gw {
 namespace {
@@ -24,14 +24,14 @@ std::string Effect(const std::string& systemAttributes, const std::string& effec
 
 struct RunningEffect {
     RandomSource random{3};
-    TKelParticleEffect effect{random};
+    ParticleEffect effect{random};
 
     explicit RunningEffect(const std::string& xml, uint32_t start = 1000) {
         effect.LoadFromText(xml, "efTest.xml");
         effect.Start(start);
         effect.Init();
     }
-    const TKelParticleSystem& System() const { return *effect.Systems().At(0); }
+    const ParticleSystem& System() const { return *effect.Systems().At(0); }
 };
 
 TEST(Particles, InitialParticlesAreStaggeredAlongTheirPath) {
@@ -39,10 +39,10 @@ TEST(Particles, InitialParticlesAreStaggeredAlongTheirPath) {
     ASSERT_EQ(run.System().ParticleCount(), 4);
     EXPECT_EQ(run.System().InitInterval, 500u);
     for (int k = 0; k < 4; ++k) {
-        EXPECT_FLOAT_EQ(run.System().Particle(k).ValueOf(0).x, 5.0f + 500.0f * static_cast<float>(k)) << k;
+        EXPECT_FLOAT_EQ(run.System().ParticleAt(k).ValueOf(0).x, 5.0f + 500.0f * static_cast<float>(k)) << k;
     }
     run.effect.Update(1100);
-    EXPECT_FLOAT_EQ(run.System().Particle(1).ValueOf(0).x, 5.0f + 600.0f);
+    EXPECT_FLOAT_EQ(run.System().ParticleAt(1).ValueOf(0).x, 5.0f + 600.0f);
 }
 
 TEST(Particles, NoIntervalsMeansOnlyTheInitialParticles) {
@@ -61,7 +61,7 @@ TEST(Particles, ThrowsRespectMaxParticles) {
     run.effect.Update(1301);
     // The three initial particles died; a throw of three fits again.
     EXPECT_EQ(run.System().ParticleCount(), 3);
-    EXPECT_EQ(run.System().Particle(0).Birth(), 1301u);
+    EXPECT_EQ(run.System().ParticleAt(0).Birth(), 1301u);
 }
 
 TEST(Particles, EmissionsGroupThrows) {
@@ -83,7 +83,7 @@ TEST(Particles, DeadParticlesStayWhileAtMinParticles) {
     RunningEffect run(Effect("InitParticles=\"3\" MinParticles=\"2\"", "", 300));
     run.effect.Update(1400);
     EXPECT_EQ(run.System().ParticleCount(), 2);
-    EXPECT_TRUE(run.System().Particle(0).Dead());
+    EXPECT_TRUE(run.System().ParticleAt(0).Dead());
 }
 
 TEST(Particles, MaxLifetimeRemovesOldParticles) {
@@ -112,12 +112,12 @@ TEST(ParticleEffect, FinishesWhenTheLastParticleGoesOrTheLifetimeEnds) {
 
 TEST(ParticleEffect, CloneIsIndependent) {
     RunningEffect run(Effect("InitParticles=\"2\""));
-    std::unique_ptr<TKelParticleEffect> copy = run.effect.Clone();
+    std::unique_ptr<ParticleEffect> copy = run.effect.Clone();
     copy->Start(5000);
     copy->Init();
     EXPECT_EQ(copy->Systems().At(0)->ParticleCount(), 2);
-    EXPECT_EQ(copy->Systems().At(0)->Particle(0).Birth(), 5000u);
-    EXPECT_EQ(run.System().Particle(0).Birth(), 1000u);
+    EXPECT_EQ(copy->Systems().At(0)->ParticleAt(0).Birth(), 5000u);
+    EXPECT_EQ(run.System().ParticleAt(0).Birth(), 1000u);
 }
 
 TEST(ParticleEffect, ReportsMalformedFiles) {
@@ -146,11 +146,11 @@ TEST(ParticleEffect, ReportsMalformedFiles) {
     };
     for (const auto& [xml, message] : cases) {
         RandomSource random;
-        TKelParticleEffect effect(random);
+        ParticleEffect effect(random);
         try {
             effect.LoadFromText(xml, "efTest.xml");
             ADD_FAILURE() << xml;
-        } catch (const KelException& e) {
+        } catch (const GameError& e) {
             EXPECT_EQ(e.what(), message);
         }
     }
@@ -167,7 +167,7 @@ TEST(Particles, InitMorphsSetEachParticlesOwnCopy) {
     RunningEffect run(xml);
     run.effect.Update(2000);
     for (int k = 0; k < 3; ++k) {
-        const TKelVect v = run.System().Particle(k).ValueOf(0);
+        const Vect v = run.System().ParticleAt(k).ValueOf(0);
         EXPECT_FLOAT_EQ(v.x, 5.0f);
         EXPECT_GE(v.y, 510.0f);
         EXPECT_LT(v.y, 520.0f);

@@ -31,7 +31,7 @@ protected:
     }
 
     BoardFixture f;
-    TRedrawList redraw;
+    RedrawList redraw;
     DemoInputHooks demo;
     GameplayInput input{f.ctx, redraw, demo};
     Autoplay player{f.ctx};
@@ -64,7 +64,7 @@ TEST_F(AutoplayTest, TurnsTheHeldPieceUntilItConnectsAndPutsIt) {
     const std::string need = NeededSignature(f.geo, f.s.layers[0], a);
     // Hold the type one turn before the needed one, so exactly one right click is due.
     const int needed = f.Type(need);
-    const int held = f.Hold(f.geo.fishkaTypes[static_cast<std::size_t>(GameplayInput::PreviousRotation(f.geo, needed))].name,
+    const int held = f.Hold(f.geo.pieceTypes[static_cast<std::size_t>(GameplayInput::PreviousRotation(f.geo, needed))].name,
                             100, 100);
     const auto events = Move(1000);
     const auto rights = std::count_if(events.begin(), events.end(), [](const platform::Event& e) {
@@ -96,8 +96,8 @@ TEST_F(AutoplayTest, APieceThatFitsNowhereIsThrownAndNothingMoreHappensUntilTheP
 TEST_F(AutoplayTest, TakesTheQueuePieceThatFitsThenPutsIt) {
     const int a = FragAt(2, 1);
     f.AddLayer({a});
-    f.s.pieces.push_back(Fishka{f.Type("0"), 0, 0, kStateQueue, kKindOrdinary, 0, kColourNormal});
-    f.s.steck = {0};
+    f.s.pieces.push_back(Piece{f.Type("0"), 0, 0, kStateQueue, kKindOrdinary, 0, kColourNormal});
+    f.s.queue = {0};
     f.host.sizes["3.png"] = PicSize{46, 50};
     Move(1000);
     EXPECT_EQ(f.s.hand, 0);

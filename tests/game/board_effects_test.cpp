@@ -30,8 +30,8 @@ TEST(BoardEffects, LayerSparklesOncePerPieceRaisedByItsAltitude) {
 
 TEST(BoardEffects, ElementsSlideInAndOutAlongOppositePaths) {
     BoardFixture f;
-    CreateGamePlayElemetsEffect(f.ctx, true);
-    CreateGamePlayElemetsEffect(f.ctx, false);
+    StartPlayElementsEffect(f.ctx, true);
+    StartPlayElementsEffect(f.ctx, false);
     ASSERT_EQ(f.host.effects.size(), 4u);
     EXPECT_EQ(f.host.effects[0].pathScript, "Set Linear; Set Timing 1; Path (970,399) (629,399); Ending Stop;");
     EXPECT_EQ(f.host.effects[3].pathScript, "Set Linear; Set Timing 1; Path (737,550) (862,650); Ending Stop;");

@@ -23,10 +23,10 @@ protected:
         Picture("CubicPlate0.png", 20, 10, 0x40);
         Picture("1.png", 8, 8, 0x80);
         Picture("S1Map.png", 12, 12, 0xC0);
-        f.s.params.fishkaShiftYUp = kShiftUp;
+        f.s.params.pieceShiftYUp = kShiftUp;
         f.s.settings.pictureMap.push_back({"S1Map.png", 0, 0});
         f.s.gameState = kPlaying;
-        view.MeasureOreols();
+        view.MeasureHalos();
     }
 
     void Picture(const std::string& name, int w, int h, uint8_t fill) {
@@ -35,13 +35,13 @@ protected:
     }
 
     uint8_t Pixel(const std::string& name, int x, int y) const {
-        const TSurfaceRecord* r = surf.FindSurface(name);
+        const SurfaceRecord* r = surf.FindSurface(name);
         return r->Row(y)[x * 4];
     }
 
     BoardFixture f;
-    TSurfEngine surf;
-    TRedrawList redraw;
+    SurfaceEngine surf;
+    RedrawList redraw;
     BoardView view{f.ctx, surf, redraw};
 };
 
@@ -75,7 +75,7 @@ TEST_F(BoardViewTest, FourCellPieceIsDrawnOnlyAtItsLeftCell) {
     f.s.layers[static_cast<std::size_t>(layer)].active = true;
     const BoardPoint centre = BlockCentre(1, 1);
     f.Hold("Ring", centre.x, centre.y);
-    ASSERT_TRUE(PutFishka(f.ctx, 0));
+    ASSERT_TRUE(PutPiece(f.ctx, 0));
     surf.ClearSurface("Background", 0);
     view.DrawFrags("Background");
     const auto drawnAt = [&](int frag) {
@@ -131,7 +131,7 @@ TEST_F(BoardViewTest, LightsMarkTheBordersFacingAnOpenNeighbour) {
         f.s.layers[static_cast<std::size_t>(layer)].occupiedTypes.clear();
         f.s.layers[static_cast<std::size_t>(layer)].occupiedPieces.clear();
         f.Place(layer, b, name);
-        RemaleLayerLights(f.geo, f.s.layers[static_cast<std::size_t>(layer)]);
+        RecomputeLayerLights(f.geo, f.s.layers[static_cast<std::size_t>(layer)]);
         const auto& lights = f.s.layers[static_cast<std::size_t>(layer)].lights;
         for (const LayerLight& light : lights) {
             EXPECT_EQ(light.frag, a) << name;
@@ -164,7 +164,7 @@ TEST_F(BoardViewTest, DirtyRectanglesCoverWhatChangedAndLittleMore) {
     EXPECT_EQ(redraw.Rects().size(), 2u);  // the hand changed: the queue area too
 
     redraw.Clear();
-    f.s.steck.push_back(-1);
+    f.s.queue.push_back(-1);
     view.MarkMovingAreas(cursor, 350, 320, 0);
     EXPECT_EQ(redraw.Rects().size(), 2u);
     redraw.Clear();
@@ -172,8 +172,8 @@ TEST_F(BoardViewTest, DirtyRectanglesCoverWhatChangedAndLittleMore) {
     EXPECT_EQ(redraw.Rects().size(), 1u);
 
     // A piece still on its way shows only once it lands in its slot.
-    f.s.pieces.push_back(Fishka{f.Type("1"), 0, 0, kStateQueue, kKindOrdinary, 500, kColourNormal});
-    f.s.steck.back() = static_cast<int>(f.s.pieces.size()) - 1;
+    f.s.pieces.push_back(Piece{f.Type("1"), 0, 0, kStateQueue, kKindOrdinary, 500, kColourNormal});
+    f.s.queue.back() = static_cast<int>(f.s.pieces.size()) - 1;
     view.MarkMovingAreas(cursor, 350, 320, 100);
     redraw.Clear();
     view.MarkMovingAreas(cursor, 350, 320, 400);

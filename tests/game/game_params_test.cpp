@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "core/kel_exception.h"
+#include "core/game_error.h"
 #include "core/scramble_stream.h"
 #include "game/game_params.h"
 
@@ -18,7 +18,7 @@ TEST(GameParams, PlainAndScrambledFilesReadTheSame) {
     const std::vector<uint8_t> plain(kParams.begin(), kParams.end());
     for (const auto& bytes : {plain, ScrambleStream(plain, kPlayersKey)}) {
         const GameParams p = ReadGameParams(bytes);
-        EXPECT_EQ(p.fishkaShiftYUp, 7);
+        EXPECT_EQ(p.pieceShiftYUp, 7);
         EXPECT_DOUBLE_EQ(p.bonusBornProb, 0.35);
         EXPECT_EQ(p.checkBornBonusTime, 4000);
         EXPECT_EQ(p.bonusLifeTime, 0);
@@ -27,11 +27,11 @@ TEST(GameParams, PlainAndScrambledFilesReadTheSame) {
 
 TEST(GameParams, MissingFileLeavesZeros) {
     const GameParams p = LoadGameParams("/nonexistent/GameParams.xml");
-    EXPECT_EQ(p.fishkaShiftYUp, 0);
+    EXPECT_EQ(p.pieceShiftYUp, 0);
     EXPECT_EQ(p.bonusBornProb, 0);
     const std::string path = ::testing::TempDir() + "GameParams.xml";
     std::ofstream(path, std::ios::binary) << kParams;
-    EXPECT_EQ(LoadGameParams(path).fishkaShiftYUp, 7);
+    EXPECT_EQ(LoadGameParams(path).pieceShiftYUp, 7);
     std::remove(path.c_str());
 }
 
@@ -41,7 +41,7 @@ TEST(PathPoints, EveryChildIsAPoint) {
     EXPECT_EQ(points[1].x, 3);
     EXPECT_TRUE(points[0].big);
     EXPECT_FALSE(points[1].big);
-    EXPECT_THROW(ReadPathPoints("<PathPoints><P x=\"a\" y=\"2\"/></PathPoints>"), KelException);
+    EXPECT_THROW(ReadPathPoints("<PathPoints><P x=\"a\" y=\"2\"/></PathPoints>"), GameError);
 }
 
 TEST(ScrambleStream, IsItsOwnInverseAndOnlyXorsAShortTail) {

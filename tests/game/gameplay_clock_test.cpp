@@ -13,41 +13,41 @@ class Clock : public BoardFixture, public ::testing::Test {
 protected:
     Clock() {
         s.settings.colorWeights = {1, 0, 0};
-        s.settings.fishkaWeights[static_cast<std::size_t>(Type("13"))] = 10;
-        s.settings.newFishkaPeriod = 5000;
+        s.settings.pieceWeights[static_cast<std::size_t>(Type("13"))] = 10;
+        s.settings.newPiecePeriod = 5000;
         s.gameState = kPlaying;
         s.timers.lastAction = 0;
     }
-    void FillSteck(int count) {
+    void FillQueue(int count) {
         for (int i = 0; i < count; ++i) {
-            s.pieces.push_back(Fishka{Type("1"), 0, 0, kStateQueue, kKindOrdinary, 0, 0});
-            s.steck.push_back(static_cast<int>(s.pieces.size()) - 1);
+            s.pieces.push_back(Piece{Type("1"), 0, 0, kStateQueue, kKindOrdinary, 0, 0});
+            s.queue.push_back(static_cast<int>(s.pieces.size()) - 1);
         }
     }
 };
 
 TEST_F(Clock, APieceEveryPeriodOnceTheQueueIsLong) {
-    FillSteck(12);
+    FillQueue(12);
     s.timers.nextNewPiece = 5000;
     TickGamePlayTimer(ctx, 4999);
-    EXPECT_EQ(s.steck.size(), 12u);
+    EXPECT_EQ(s.queue.size(), 12u);
     TickGamePlayTimer(ctx, 5000);
-    EXPECT_EQ(s.steck.size(), 13u);
+    EXPECT_EQ(s.queue.size(), 13u);
     EXPECT_EQ(s.timers.nextNewPiece, 10000);
     TickGamePlayTimer(ctx, 5016);
-    EXPECT_EQ(s.steck.size(), 13u);
+    EXPECT_EQ(s.queue.size(), 13u);
 }
 
 TEST_F(Clock, APieceEveryTickWhileTheQueueIsShort) {
-    FillSteck(5);  // last index 4
+    FillQueue(5);  // last index 4
     s.timers.nextNewPiece = 100000;
     TickGamePlayTimer(ctx, 10);
     TickGamePlayTimer(ctx, 20);
-    EXPECT_EQ(s.steck.size(), 7u);  // last index 6: no longer short
+    EXPECT_EQ(s.queue.size(), 7u);  // last index 6: no longer short
     TickGamePlayTimer(ctx, 30);
-    EXPECT_EQ(s.steck.size(), 7u);
+    EXPECT_EQ(s.queue.size(), 7u);
     // Nothing is generated while a demo plays, the generation is blocked or the level is done.
-    s.steck.resize(2);
+    s.queue.resize(2);
     hooks.demoPlaying = true;
     TickGamePlayTimer(ctx, 40);
     hooks.demoPlaying = false;
@@ -56,7 +56,7 @@ TEST_F(Clock, APieceEveryTickWhileTheQueueIsShort) {
     s.timers.generationBlockedUntil = -1;
     s.levelFinished = true;
     TickGamePlayTimer(ctx, 60);
-    EXPECT_EQ(s.steck.size(), 2u);
+    EXPECT_EQ(s.queue.size(), 2u);
 }
 
 TEST_F(Clock, FullQueueEndsTheGameInNormalModeOnly) {
@@ -74,9 +74,9 @@ TEST_F(Clock, FullQueueEndsTheGameInNormalModeOnly) {
     };
     for (const Case& c : cases) {
         s.pieces.clear();
-        s.steck.clear();
+        s.queue.clear();
         host.Clear();
-        FillSteck(16);
+        FillQueue(16);
         s.gameState = kPlaying;
         s.gameMode = c.mode;
         s.sceneNumber = c.scene;
@@ -90,11 +90,11 @@ TEST_F(Clock, FullQueueEndsTheGameInNormalModeOnly) {
         EXPECT_EQ(host.Has("Warning WGame_HWarning4 700,300"), c.warning);
         if (c.warning) {
             EXPECT_TRUE(host.Has("Sound Bomb.ogg"));
-            EXPECT_LT(s.steck.size(), 16u);
+            EXPECT_LT(s.queue.size(), 16u);
             EXPECT_TRUE(s.firstFullQueueWarned);
         }
         if (c.mode == kGameModeNoLose) {
-            EXPECT_EQ(s.steck.size(), 16u);
+            EXPECT_EQ(s.queue.size(), 16u);
             EXPECT_EQ(s.pieces.size(), 16u);
         }
     }
@@ -107,9 +107,9 @@ TEST_F(Clock, TimersOfTheDropSectionCatHintsAlarmAndRecolouring) {
     s.catMindTime = 100;
     s.alarmOn = true;
     s.timers.nextNewPiece = 1000000;
-    FillSteck(7);
-    s.pieces.push_back(Fishka{Type("Ring"), 0, 0, kStateQueue, kKindOrdinary, 0, 0});
-    s.steck.insert(s.steck.end(), {-1, 7, 7, 7, 7});
+    FillQueue(7);
+    s.pieces.push_back(Piece{Type("Ring"), 0, 0, kStateQueue, kKindOrdinary, 0, 0});
+    s.queue.insert(s.queue.end(), {-1, 7, 7, 7, 7});
     s.timers.recolourTime = 2000;
     TickGamePlayTimer(ctx, 3000);
     EXPECT_TRUE(s.dropSection.closed);
@@ -270,7 +270,7 @@ TEST_F(Clock, FirstSceneTutorialWhenPlayStarts) {
     s.levelNumber = 0;
     s.tutorialStep = 4;
     TickElementsEnter(ctx, 1);
-    ASSERT_EQ(s.steck.size(), 2u);
+    ASSERT_EQ(s.queue.size(), 2u);
     EXPECT_EQ(s.pieces[0].type, 6);
     EXPECT_EQ(s.pieces[1].type, 13);
     EXPECT_EQ(s.tutorialStep, 1);
@@ -296,7 +296,7 @@ TEST_F(Clock, ScoresAreRestoredAfterAGameOver) {
 
 TEST_F(Clock, GenerateButtonRestartsThePeriod) {
     GenerateFishNow(ctx, 700);
-    EXPECT_EQ(s.steck.size(), 1u);
+    EXPECT_EQ(s.queue.size(), 1u);
     EXPECT_EQ(s.timers.nextNewPiece, 5700);
 }
 

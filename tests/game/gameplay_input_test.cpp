@@ -14,7 +14,7 @@ protected:
     GameplayInputTest() { f.s.gameState = kPlaying; }
 
     BoardFixture f;
-    TRedrawList redraw;
+    RedrawList redraw;
     DemoInputHooks demo;
     GameplayInput input{f.ctx, redraw, demo};
 };
@@ -33,8 +33,8 @@ TEST_F(GameplayInputTest, RightClickWithEmptyHandChangesOnlyTheCursor) {
 // A one-cell piece turns through its four borders; Shift turns the other way.
 TEST_F(GameplayInputTest, RightClickTurnsForwardAndShiftBackward) {
     const std::string a = "1";
-    const std::string b = f.geo.fishkaTypes[static_cast<std::size_t>(f.Type(a))].nextRotateName;
-    const std::string c = f.geo.fishkaTypes[static_cast<std::size_t>(f.Type(b))].nextRotateName;
+    const std::string b = f.geo.pieceTypes[static_cast<std::size_t>(f.Type(a))].nextRotateName;
+    const std::string c = f.geo.pieceTypes[static_cast<std::size_t>(f.Type(b))].nextRotateName;
     const int piece = f.Hold(c, 200, 200);
     f.s.lastConflictBorder = 3;
     input.MouseDown(GameMouseButton::Right, GameplayInput::kShiftBit, 200, 200, 0, "WGame");

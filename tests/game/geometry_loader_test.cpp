@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "assets/file_folder.h"
-#include "core/kel_exception.h"
+#include "core/game_error.h"
 #include "game/data_error.h"
 #include "game/geometry_loader.h"
 #include "game/piece_catalog.h"
@@ -25,15 +25,15 @@ TEST(GeometryLoader, LoadsTheLatticeAndTheCatalogue) {
     EXPECT_EQ(geo.simpleTypes[6].name, "13");
     EXPECT_EQ(geo.simpleTypes[6].nextRotateName, "24");
     // Simple types keep their number in the full catalogue; complex types follow.
-    EXPECT_EQ(geo.fishkaTypes[6].name, "13");
-    EXPECT_EQ(geo.fishkaTypes[6].cells.size(), 1u);
-    EXPECT_EQ(geo.fishkaTypes[6].cells[0].simpleType, 6);
-    EXPECT_EQ(geo.FishkaTypeByName("Ring"), 16);
-    EXPECT_EQ(geo.fishkaTypes[16].image, "RingPic");
-    EXPECT_EQ(geo.fishkaTypes[16].width, 2);
-    EXPECT_EQ(geo.fishkaTypes[16].cells[1].simpleType, geo.SimpleTypeByName("12"));
+    EXPECT_EQ(geo.pieceTypes[6].name, "13");
+    EXPECT_EQ(geo.pieceTypes[6].cells.size(), 1u);
+    EXPECT_EQ(geo.pieceTypes[6].cells[0].simpleType, 6);
+    EXPECT_EQ(geo.PieceTypeByName("Ring"), 16);
+    EXPECT_EQ(geo.pieceTypes[16].image, "RingPic");
+    EXPECT_EQ(geo.pieceTypes[16].width, 2);
+    EXPECT_EQ(geo.pieceTypes[16].cells[1].simpleType, geo.SimpleTypeByName("12"));
     // "102" skips the zero digit.
-    EXPECT_EQ(geo.fishkaTypes[geo.FishkaTypeByName("Tri")].cells[1].connectedBorders, (std::vector<int>{1, 2}));
+    EXPECT_EQ(geo.pieceTypes[geo.PieceTypeByName("Tri")].cells[1].connectedBorders, (std::vector<int>{1, 2}));
     ASSERT_EQ(geo.combinations.size(), 1u);
     ASSERT_EQ(geo.combinations[0].size(), 1u);
     EXPECT_EQ(geo.combinations[0][0][0].type, 3);
@@ -58,11 +58,11 @@ TEST(GeometryLoader, TrailingPartialRecordsAreIgnored) {
 
 TEST(GeometryLoader, MissingFileIsFatal) {
     RecordingHost host;
-    auto folder = TFileFolder::CreateEmpty("x.zxc");
+    auto folder = FileFolder::CreateEmpty("x.zxc");
     try {
         LoadBoardGeometry(*folder, "Romb", host);
         FAIL();
-    } catch (const KelException& e) {
+    } catch (const GameError& e) {
         EXPECT_STREQ(e.what(), "Can not find Romb_FragsTypes.datin file folder");
     }
 }
@@ -83,7 +83,7 @@ TEST_P(GeometryValidation, OutOfRangeNumbersAreRejectedWithTheFileAndValue) {
         {"Romb_FragsTypes.dat", FragTypesFile()}, {"Romb_Points.dat", PointsFile()},
         {"Romb_Frags.dat", FragsFile()},          {"Romb_Connects.dat", ConnectsFile()},
         {"Romb_FishkasTypes.dat", SimpleTypesFile()}};
-    auto folder = TFileFolder::CreateEmpty("x.zxc");
+    auto folder = FileFolder::CreateEmpty("x.zxc");
     for (auto& [name, bytes] : files) {
         if (name == c.file) {
             c.corrupt(bytes);
@@ -130,15 +130,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PieceCatalogue, ComplexTypeDefaultsAndLimits) {
     BoardGeometry geo;
     geo.simpleTypes = {{"0", "0"}, {"13", "24"}};
-    geo.RebuildFishkaTypesFromSimple();
+    geo.RebuildPieceTypesFromSimple();
     const std::string longName(40, 'N');
     ReadComplexTypes(geo,
                      "<ComplexFishkaTypes><FishkaType Name=\"" + longName +
                          "\"><FishIn Type=\"13\" ConnectedBorders=\"103\"/><Other/>"
                          "<FishIn Type=\"nope\"/></FishkaType><Junk/></ComplexFishkaTypes>",
                      "C.xml");
-    ASSERT_EQ(geo.fishkaTypes.size(), 3u);
-    const FishkaType& t = geo.fishkaTypes[2];
+    ASSERT_EQ(geo.pieceTypes.size(), 3u);
+    const PieceType& t = geo.pieceTypes[2];
     EXPECT_EQ(t.image, longName.substr(0, 32));
     ASSERT_EQ(t.CellCount(), 3);  // every child is a cell, whatever its name
     EXPECT_EQ(t.cells[0].simpleType, 1);
@@ -148,7 +148,7 @@ TEST(PieceCatalogue, ComplexTypeDefaultsAndLimits) {
 
     // Another root reads nothing; a type without cells is rejected.
     ReadComplexTypes(geo, "<Other><FishkaType Name=\"X\"><FishIn/></FishkaType></Other>", "C.xml");
-    EXPECT_EQ(geo.fishkaTypes.size(), 3u);
+    EXPECT_EQ(geo.pieceTypes.size(), 3u);
     EXPECT_THROW(ReadComplexTypes(geo, "<ComplexFishkaTypes><FishkaType Name=\"E\"/></ComplexFishkaTypes>", "C.xml"),
                  DataIndexError);
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/kel_exception.h"
+#include "core/game_error.h"
 #include "game/data_error.h"
 #include "game/level_loader.h"
 #include "test_board.h"
@@ -16,7 +16,7 @@ protected:
     std::string ErrorOf(const std::string& body) {
         try {
             Load(body);
-        } catch (const KelException& e) {
+        } catch (const GameError& e) {
             return e.what();
         }
         return "no error";
@@ -50,7 +50,7 @@ TEST_F(LevelLoader, ReadsEverySection) {
     s.settings.pictures = {"Old.png", "Boat.png", "Resident.png"};
     ASSERT_TRUE(LoadLevelText(ctx, "L.xml", std::string(kFullLevel), 1000));
     const LevelSettings& set = s.settings;
-    EXPECT_EQ(set.newFishkaPeriod, 5000);
+    EXPECT_EQ(set.newPiecePeriod, 5000);
     EXPECT_EQ(s.timers.nextNewPiece, 6000);
     EXPECT_EQ(set.dropSectionRegeneration, 2500);
     EXPECT_EQ(set.backPicture, "Harbour.jpg");
@@ -60,12 +60,12 @@ TEST_F(LevelLoader, ReadsEverySection) {
     EXPECT_EQ(set.pictureMap[0].dx, 3);
     EXPECT_EQ(set.pictureMap[0].dy, -4);
     const int types = geo.TypeCount();
-    EXPECT_EQ(set.fishkaWeights.size(), static_cast<std::size_t>(types + 2));
-    EXPECT_EQ(set.fishkaWeights[6], 50);
-    EXPECT_EQ(set.fishkaWeights[static_cast<std::size_t>(geo.FishkaTypeByName("Ring"))], 20);
-    EXPECT_EQ(set.fishkaWeights[static_cast<std::size_t>(types)], 10);
-    EXPECT_EQ(set.fishkaWeights[static_cast<std::size_t>(types + 1)], 30);
-    EXPECT_EQ(set.fishkaWithBonus, 0.25);
+    EXPECT_EQ(set.pieceWeights.size(), static_cast<std::size_t>(types + 2));
+    EXPECT_EQ(set.pieceWeights[6], 50);
+    EXPECT_EQ(set.pieceWeights[static_cast<std::size_t>(geo.PieceTypeByName("Ring"))], 20);
+    EXPECT_EQ(set.pieceWeights[static_cast<std::size_t>(types)], 10);
+    EXPECT_EQ(set.pieceWeights[static_cast<std::size_t>(types + 1)], 30);
+    EXPECT_EQ(set.pieceWithBonus, 0.25);
     EXPECT_EQ(set.colorWeights, (std::vector<int>{5, 2, 0}));
     EXPECT_EQ(set.bonusWeights, (std::vector<int>{0, 4, 0, 0}));
 
@@ -121,17 +121,17 @@ TEST_F(LevelLoader, ReadsEverySection) {
 }
 
 TEST_F(LevelLoader, DefaultsWhenAttributesAndSectionsAreMissing) {
-    s.settings.newFishkaPeriod = 4000;
+    s.settings.newPiecePeriod = 4000;
     s.settings.music = "old.mo3";
     s.timers.nextNewPiece = 77;
     Load("<Layers/>");
-    EXPECT_EQ(s.settings.newFishkaPeriod, 4000);
+    EXPECT_EQ(s.settings.newPiecePeriod, 4000);
     EXPECT_EQ(s.timers.nextNewPiece, 77);
     EXPECT_EQ(s.settings.music, "old.mo3");
     EXPECT_EQ(s.settings.dropSectionRegeneration, 3000);
     EXPECT_TRUE(s.settings.colorWeights.empty());
     EXPECT_TRUE(s.settings.bonusWeights.empty());
-    EXPECT_EQ(s.settings.fishkaWeights, std::vector<int>(static_cast<std::size_t>(geo.TypeCount() + 2), 0));
+    EXPECT_EQ(s.settings.pieceWeights, std::vector<int>(static_cast<std::size_t>(geo.TypeCount() + 2), 0));
 
     Load("<Probabilities/>");
     EXPECT_EQ(s.settings.colorWeights, (std::vector<int>{1, 0, 0}));
@@ -147,7 +147,7 @@ TEST_F(LevelLoader, OtherRootGivesAnEmptyBoardAndMissingFileChangesNothing) {
     try {
         LoadLevelText(ctx, "L.xml", std::string("just text"), 0);
         FAIL();
-    } catch (const KelException& e) {
+    } catch (const GameError& e) {
         EXPECT_STREQ(e.what(), "L.xmlXML file does not has tags!");
     }
 }

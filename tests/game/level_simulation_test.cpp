@@ -35,7 +35,7 @@ public:
         } else if (!PutAnywhere(now) && !s.dropSection.closed) {
             s.mouseX = 700;
             s.mouseY = 550;
-            PutfishkaInOtboynic(f_.ctx, now);
+            ThrowPieceToDropSection(f_.ctx, now);
             ++thrown;
         }
     }
@@ -47,11 +47,11 @@ public:
 
 private:
     void TakeFirst(int64_t now) {
-        for (int slot = 0; slot < static_cast<int>(f_.s.steck.size()) && f_.s.hand < 0; ++slot) {
-            const SlotPosition p = SteckSlotPosition(slot);
+        for (int slot = 0; slot < static_cast<int>(f_.s.queue.size()) && f_.s.hand < 0; ++slot) {
+            const SlotPosition p = QueueSlotPosition(slot);
             f_.s.mouseX = p.x + 23;
             f_.s.mouseY = p.y + 25;
-            TakeFromSteck(f_.ctx, f_.s.mouseX, f_.s.mouseY, now);
+            TakeFromQueue(f_.ctx, f_.s.mouseX, f_.s.mouseY, now);
         }
     }
 
@@ -68,9 +68,9 @@ private:
                     continue;
                 }
                 Aim(layer, frag);
-                if (CanPutFishka(f_.ctx, f_.s.hand)) {
+                if (CanPutPiece(f_.ctx, f_.s.hand)) {
                     const int weight = PieceWeight(f_.geo, f_.s.pieces[static_cast<std::size_t>(f_.s.hand)].type);
-                    if (PutFishka(f_.ctx, now)) {
+                    if (PutPiece(f_.ctx, now)) {
                         expectedScore += weight;
                         ++placed;
                         return true;
@@ -86,7 +86,7 @@ private:
             for (const int frag : layer.active ? layer.frags : std::vector<int>{}) {
                 if (!layer.IsOccupied(frag)) {
                     Aim(layer, frag);
-                    PutStarFishka(f_.ctx, now);
+                    PutStarPiece(f_.ctx, now);
                     ++stars;
                     return;
                 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/kel_exception.h"
+#include "core/game_error.h"
 #include "game/gameplay_clock.h"
 #include "game/piece_queue.h"
 #include "game/weighted_random.h"
@@ -17,8 +17,8 @@ protected:
     }
     // A piece of the named type sitting in the queue (not yet in any slot).
     int NewPiece(const std::string& type, int kind = kKindOrdinary) {
-        Fishka p;
-        p.type = geo.FishkaTypeByName(type);
+        Piece p;
+        p.type = geo.PieceTypeByName(type);
         p.kind = kind;
         s.pieces.push_back(p);
         return static_cast<int>(s.pieces.size()) - 1;
@@ -26,39 +26,39 @@ protected:
     // Fills the queue from a layout: "" is an empty slot, other names are one-cell pieces,
     // "Ring" takes the slot and the next three.
     void Fill(const std::vector<std::string>& layout) {
-        s.steck.clear();
+        s.queue.clear();
         for (std::size_t i = 0; i < layout.size(); ++i) {
             if (layout[i].empty()) {
-                s.steck.push_back(-1);
+                s.queue.push_back(-1);
             } else if (layout[i] == "Ring") {
-                s.steck.insert(s.steck.end(), 4, NewPiece("Ring"));
+                s.queue.insert(s.queue.end(), 4, NewPiece("Ring"));
                 i += 3;
             } else {
-                s.steck.push_back(NewPiece(layout[i]));
+                s.queue.push_back(NewPiece(layout[i]));
             }
         }
-        for (std::size_t i = 0; i < s.steck.size(); ++i) {
-            if (s.steck[i] >= 0) {
-                const SlotPosition p = SteckSlotPosition(static_cast<int>(i));
-                s.pieces[static_cast<std::size_t>(s.steck[i])].x = p.x;
-                s.pieces[static_cast<std::size_t>(s.steck[i])].y = p.y;
+        for (std::size_t i = 0; i < s.queue.size(); ++i) {
+            if (s.queue[i] >= 0) {
+                const SlotPosition p = QueueSlotPosition(static_cast<int>(i));
+                s.pieces[static_cast<std::size_t>(s.queue[i])].x = p.x;
+                s.pieces[static_cast<std::size_t>(s.queue[i])].y = p.y;
             }
         }
     }
     // The queue as type names ("" for empty slots).
     std::vector<std::string> Layout() const {
         std::vector<std::string> out;
-        for (const int piece : s.steck) {
-            out.push_back(piece < 0 ? "" : geo.fishkaTypes[static_cast<std::size_t>(s.pieces[static_cast<std::size_t>(piece)].type)].name);
+        for (const int piece : s.queue) {
+            out.push_back(piece < 0 ? "" : geo.pieceTypes[static_cast<std::size_t>(s.pieces[static_cast<std::size_t>(piece)].type)].name);
         }
         return out;
     }
     void WeighOnly(const std::string& type, int weight = 10) {
-        std::fill(s.settings.fishkaWeights.begin(), s.settings.fishkaWeights.end(), 0);
-        s.settings.fishkaWeights[static_cast<std::size_t>(Type(type))] = weight;
+        std::fill(s.settings.pieceWeights.begin(), s.settings.pieceWeights.end(), 0);
+        s.settings.pieceWeights[static_cast<std::size_t>(Type(type))] = weight;
     }
     void Click(int slot) {
-        const SlotPosition p = SteckSlotPosition(slot);
+        const SlotPosition p = QueueSlotPosition(slot);
         s.mouseX = p.x + 10;
         s.mouseY = p.y + 10;
     }
@@ -69,11 +69,11 @@ TEST(WeightedRandomDraw, EmptyAndZeroSumListsRaise) {
     try {
         WeightedRandom(random, {});
         FAIL();
-    } catch (const KelException& e) {
+    } catch (const GameError& e) {
         EXPECT_STREQ(e.what(), "Generating integer from nul array!");
     }
-    EXPECT_THROW(WeightedRandom(random, {0, 0, 0}), KelException);
-    EXPECT_THROW(WeightedRandom(random, {5, -1}), KelException);
+    EXPECT_THROW(WeightedRandom(random, {0, 0, 0}), GameError);
+    EXPECT_THROW(WeightedRandom(random, {5, -1}), GameError);
 }
 
 TEST(WeightedRandomDraw, FollowsTheWeights) {
@@ -94,26 +94,26 @@ TEST(WeightedRandomDraw, FollowsTheWeights) {
 TEST_F(Queue, ColourWeightsOneZeroZeroGiveOnlyNormalPieces) {
     WeighOnly("13");
     for (int i = 0; i < 30; ++i) {
-        s.steck.clear();
-        ASSERT_TRUE(NewFishkaInSteck(ctx, -1, -1, kKindOrdinary, 0));
+        s.queue.clear();
+        ASSERT_TRUE(NewPieceInQueue(ctx, -1, -1, kKindOrdinary, 0));
         EXPECT_EQ(s.pieces.back().colour, kColourNormal);
         EXPECT_EQ(s.pieces.back().type, Type("13"));
     }
     // A level without colour weights draws Normal pieces rather than failing.
     s.settings.colorWeights.clear();
-    s.steck.clear();
-    EXPECT_TRUE(NewFishkaInSteck(ctx, -1, -1, kKindOrdinary, 0));
+    s.queue.clear();
+    EXPECT_TRUE(NewPieceInQueue(ctx, -1, -1, kKindOrdinary, 0));
     EXPECT_EQ(s.pieces.back().colour, kColourNormal);
 }
 
 TEST_F(Queue, TypesWaitingInTheQueueAreDampedOncePerType) {
-    std::fill(s.settings.fishkaWeights.begin(), s.settings.fishkaWeights.end(), 0);
-    s.settings.fishkaWeights[5] = 10;
-    s.settings.fishkaWeights[7] = 10;
-    s.settings.fishkaWeights[3] = 25;
-    s.settings.fishkaWeights[9] = 15;  // 10.5 rounds half to even
-    Fill({geo.fishkaTypes[5].name, "", geo.fishkaTypes[5].name, geo.fishkaTypes[7].name, geo.fishkaTypes[9].name});
-    const std::vector<int> w = SteckDrawWeights(ctx);
+    std::fill(s.settings.pieceWeights.begin(), s.settings.pieceWeights.end(), 0);
+    s.settings.pieceWeights[5] = 10;
+    s.settings.pieceWeights[7] = 10;
+    s.settings.pieceWeights[3] = 25;
+    s.settings.pieceWeights[9] = 15;  // 10.5 rounds half to even
+    Fill({geo.pieceTypes[5].name, "", geo.pieceTypes[5].name, geo.pieceTypes[7].name, geo.pieceTypes[9].name});
+    const std::vector<int> w = QueueDrawWeights(ctx);
     EXPECT_EQ(w[5], 7);
     EXPECT_EQ(w[7], 7);
     EXPECT_EQ(w[3], 25);
@@ -122,18 +122,18 @@ TEST_F(Queue, TypesWaitingInTheQueueAreDampedOncePerType) {
 
 TEST_F(Queue, StarAndBombDraws) {
     const int types = geo.TypeCount();
-    std::fill(s.settings.fishkaWeights.begin(), s.settings.fishkaWeights.end(), 0);
-    s.settings.fishkaWeights[static_cast<std::size_t>(types)] = 30;
+    std::fill(s.settings.pieceWeights.begin(), s.settings.pieceWeights.end(), 0);
+    s.settings.pieceWeights[static_cast<std::size_t>(types)] = 30;
     s.settings.colorWeights = {0, 1, 0};
-    ASSERT_TRUE(NewFishkaInSteck(ctx, -1, -1, kKindOrdinary, 0));
+    ASSERT_TRUE(NewPieceInQueue(ctx, -1, -1, kKindOrdinary, 0));
     EXPECT_EQ(s.pieces.back().kind, kKindStar);
     EXPECT_EQ(s.pieces.back().type, 0);
     EXPECT_EQ(s.pieces.back().colour, kColourYellow);
     EXPECT_EQ(host.effects.back().picture, "FishStar_1.png");
 
-    s.settings.fishkaWeights[static_cast<std::size_t>(types)] = 0;
-    s.settings.fishkaWeights[static_cast<std::size_t>(types + 1)] = 5;
-    ASSERT_TRUE(NewFishkaInSteck(ctx, -1, -1, kKindOrdinary, 0));
+    s.settings.pieceWeights[static_cast<std::size_t>(types)] = 0;
+    s.settings.pieceWeights[static_cast<std::size_t>(types + 1)] = 5;
+    ASSERT_TRUE(NewPieceInQueue(ctx, -1, -1, kKindOrdinary, 0));
     EXPECT_EQ(s.pieces.back().kind, kKindBomb);
     EXPECT_EQ(s.pieces.back().colour, kColourNormal);
     EXPECT_EQ(host.effects.back().file, "efBombMove.xml");
@@ -144,12 +144,12 @@ TEST_F(Queue, OneCellPieceTakesTheLowestEmptyUpperSlotThenTheQueueCloses) {
     Fill({"1", "", "2", ""});
     host.sizes["3.png"] = {};
     host.sizes["13.png"] = {54, 46};
-    ASSERT_TRUE(NewFishkaInSteck(ctx, Type("13"), -1, kKindOrdinary, 500));
+    ASSERT_TRUE(NewPieceInQueue(ctx, Type("13"), -1, kKindOrdinary, 500));
     EXPECT_EQ(Layout(), (std::vector<std::string>{"1", "13", "2"}));
-    const Fishka& p = s.pieces.back();
+    const Piece& p = s.pieces.back();
     EXPECT_EQ(p.state, kStateQueue);
-    EXPECT_EQ(p.x, SteckSlotPosition(1).x);
-    EXPECT_EQ(p.y, SteckSlotPosition(1).y);
+    EXPECT_EQ(p.x, QueueSlotPosition(1).x);
+    EXPECT_EQ(p.y, QueueSlotPosition(1).y);
     EXPECT_EQ(p.contactTime, 800);
     EXPECT_TRUE(host.Has("ScheduleSound FishkaContact.ogg 800"));
     EXPECT_EQ(host.effects.back().pathScript, "Set Linear; Set Timing 0.3; Path (716,354) (516,538); Ending Stop;");
@@ -157,10 +157,10 @@ TEST_F(Queue, OneCellPieceTakesTheLowestEmptyUpperSlotThenTheQueueCloses) {
 
 TEST_F(Queue, MultiCellPieceStartsAtAnEvenSlot) {
     Fill({"1", "2", "3"});
-    ASSERT_TRUE(NewFishkaInSteck(ctx, Type("Ring"), -1, kKindOrdinary, 0));
+    ASSERT_TRUE(NewPieceInQueue(ctx, Type("Ring"), -1, kKindOrdinary, 0));
     EXPECT_EQ(Layout(), (std::vector<std::string>{"1", "2", "3", "", "Ring", "Ring", "Ring", "Ring"}));
-    EXPECT_EQ(s.pieces.back().x, SteckSlotPosition(4).x - 25);
-    EXPECT_EQ(s.pieces.back().y, SteckSlotPosition(4).y - 46);
+    EXPECT_EQ(s.pieces.back().x, QueueSlotPosition(4).x - 25);
+    EXPECT_EQ(s.pieces.back().y, QueueSlotPosition(4).y - 46);
 }
 
 TEST_F(Queue, FullQueueRefusesNewPiecesInNormalModeOnly) {
@@ -168,14 +168,14 @@ TEST_F(Queue, FullQueueRefusesNewPiecesInNormalModeOnly) {
     Fill(full);
     const std::size_t pieces = s.pieces.size();
     s.gameMode = kGameModeNormal;
-    EXPECT_FALSE(NewFishkaInSteck(ctx, -1, -1, kKindOrdinary, 0));
+    EXPECT_FALSE(NewPieceInQueue(ctx, -1, -1, kKindOrdinary, 0));
     s.gameMode = kGameModeNoLose;
-    EXPECT_TRUE(NewFishkaInSteck(ctx, -1, -1, kKindOrdinary, 0));
+    EXPECT_TRUE(NewPieceInQueue(ctx, -1, -1, kKindOrdinary, 0));
     EXPECT_EQ(s.pieces.size(), pieces);
     // While the tutorial holds the queue nothing is generated, full or not.
     s.queueHold = true;
     s.gameMode = kGameModeNormal;
-    EXPECT_TRUE(NewFishkaInSteck(ctx, -1, -1, kKindOrdinary, 0));
+    EXPECT_TRUE(NewPieceInQueue(ctx, -1, -1, kKindOrdinary, 0));
     EXPECT_EQ(s.pieces.size(), pieces);
 }
 
@@ -195,7 +195,7 @@ TEST_F(Queue, ResortClosesGaps) {
     };
     for (const Case& c : cases) {
         Fill(c.before);
-        ResortSteck(ctx, false, 0);
+        ResortQueue(ctx, false, 0);
         EXPECT_EQ(Layout(), c.after);
     }
 }
@@ -203,10 +203,10 @@ TEST_F(Queue, ResortClosesGaps) {
 TEST_F(Queue, AnimatedResortSlidesLandedPiecesOnly) {
     Fill({"1", "", "2", "3"});
     s.pieces[1].contactTime = 1000;  // "2" has not landed yet
-    ResortSteck(ctx, true, 500);
+    ResortQueue(ctx, true, 500);
     EXPECT_EQ(Layout(), (std::vector<std::string>{"1", "3", "2"}));
     EXPECT_EQ(host.Count("Effect FishkaMove efMove.xml"), 1);
-    EXPECT_EQ(s.pieces[2].x, SteckSlotPosition(1).x);
+    EXPECT_EQ(s.pieces[2].x, QueueSlotPosition(1).x);
     EXPECT_EQ(s.pieces[2].contactTime, 800);
     EXPECT_TRUE(host.Has("Sound FishkaContact.ogg"));
     EXPECT_TRUE(host.Has("RemoveEffects HelpHint"));
@@ -226,7 +226,7 @@ TEST_F(Queue, ShortQueue) {
     };
     for (const Case& c : cases) {
         Fill(c.layout);
-        EXPECT_EQ(IsSteckShort(s), c.isShort) << c.layout.size();
+        EXPECT_EQ(IsQueueShort(s), c.isShort) << c.layout.size();
     }
 }
 
@@ -234,7 +234,7 @@ TEST_F(Queue, TakingPiecesFromTheQueue) {
     Fill({"1", "2", "3", "", "Ring", "", "", "", "4"});
     // The multi-cell piece leaves with its four slots.
     Click(4);
-    TakeFromSteck(ctx, s.mouseX, s.mouseY, 0);
+    TakeFromQueue(ctx, s.mouseX, s.mouseY, 0);
     EXPECT_EQ(s.hand, 3);
     EXPECT_EQ(s.pieces[3].state, kStateHand);
     // The upper slot before the lone lower piece stays open: it is the next-to-last slot.
@@ -243,22 +243,22 @@ TEST_F(Queue, TakingPiecesFromTheQueue) {
 
     // With a piece in the hand the queue gives nothing; a missing mask finds nothing either.
     Click(0);
-    TakeFromSteck(ctx, s.mouseX, s.mouseY, 0);
+    TakeFromQueue(ctx, s.mouseX, s.mouseY, 0);
     EXPECT_EQ(s.hand, 3);
     s.hand = -1;
     host.sizes.erase("3.png");
-    EXPECT_EQ(PickFromSteck(ctx, s.mouseX, s.mouseY), -1);
+    EXPECT_EQ(PickFromQueue(ctx, s.mouseX, s.mouseY), -1);
     host.sizes["3.png"] = {46, 50};
-    hooks.refusedPiece = s.steck[0];
-    TakeFromSteck(ctx, s.mouseX, s.mouseY, 0);
+    hooks.refusedPiece = s.queue[0];
+    TakeFromQueue(ctx, s.mouseX, s.mouseY, 0);
     EXPECT_EQ(s.hand, -1);
 }
 
 TEST_F(Queue, BombInSlotFiveTakesItsNeighbours) {
     Fill({"0", "1", "2", "3", "4", "12", "13", "14", "23", "24"});
-    s.pieces[static_cast<std::size_t>(s.steck[5])].kind = kKindBomb;
+    s.pieces[static_cast<std::size_t>(s.queue[5])].kind = kKindBomb;
     Click(5);
-    TakeFromSteck(ctx, s.mouseX, s.mouseY, 0);
+    TakeFromQueue(ctx, s.mouseX, s.mouseY, 0);
     EXPECT_EQ(s.hand, -1);
     // Slots 5 (the bomb), 7, 3, 2, 6 explode; the partner slot 4 goes without an explosion.
     EXPECT_EQ(host.Count("Effect BombFishka efBreakFishka.xml"), 5);
@@ -269,13 +269,13 @@ TEST_F(Queue, BombInSlotFiveTakesItsNeighbours) {
 
 TEST_F(Queue, BombOnAMultiCellPieceClearsAllItsSlots) {
     Fill({"1", "2", "Ring", "3", "4"});
-    BombFishkaInSteck(ctx, 4, 0);
-    for (const int piece : s.steck) {
+    BombPieceInQueue(ctx, 4, 0);
+    for (const int piece : s.queue) {
         ASSERT_GE(piece, 0);
         ASSERT_LT(piece, static_cast<int>(s.pieces.size()));
         EXPECT_NE(s.pieces[static_cast<std::size_t>(piece)].type, Type("Ring"));
     }
-    BombFishkaInSteck(ctx, 99, 0);  // outside the queue: nothing
+    BombPieceInQueue(ctx, 99, 0);  // outside the queue: nothing
 }
 
 TEST_F(Queue, ReturningAPieceToAlmostFullQueue) {
@@ -287,13 +287,13 @@ TEST_F(Queue, ReturningAPieceToAlmostFullQueue) {
         s.pieces[static_cast<std::size_t>(held)].colour = kColourGreen;
         s.hand = held;
         const bool oneCell = std::string(type) == "13";
-        EXPECT_EQ(ReturnToSteck(ctx, 0), oneCell) << type;
+        EXPECT_EQ(ReturnToQueue(ctx, 0), oneCell) << type;
         if (oneCell) {
             EXPECT_EQ(s.hand, -1);
             EXPECT_EQ(Layout()[14], "13");
-            EXPECT_EQ(s.steck.size(), 16u);
+            EXPECT_EQ(s.queue.size(), 16u);
             EXPECT_EQ(s.pieces.size(), 16u);
-            EXPECT_EQ(s.pieces[static_cast<std::size_t>(s.steck[14])].colour, kColourGreen);
+            EXPECT_EQ(s.pieces[static_cast<std::size_t>(s.queue[14])].colour, kColourGreen);
             EXPECT_TRUE(host.Has("Sound ThrowFishka.ogg"));
         } else {
             EXPECT_EQ(s.hand, held);
@@ -309,7 +309,7 @@ TEST_F(Queue, DropSectionClosesAfterAThrowUnlessAccelerated) {
     s.hand = NewPiece("13");
     s.mouseX = 700;
     s.mouseY = 550;
-    PutfishkaInOtboynic(ctx, 1000);
+    ThrowPieceToDropSection(ctx, 1000);
     EXPECT_EQ(s.hand, -1);
     EXPECT_TRUE(s.pieces.empty());
     EXPECT_TRUE(s.dropSection.closed);
@@ -319,12 +319,12 @@ TEST_F(Queue, DropSectionClosesAfterAThrowUnlessAccelerated) {
     EXPECT_EQ(host.effects.back().picture, "13.png");
 
     s.hand = NewPiece("13");
-    PutfishkaInOtboynic(ctx, 2000);
+    ThrowPieceToDropSection(ctx, 2000);
     EXPECT_EQ(s.hand, 0);
     EXPECT_TRUE(host.Has("Warning WGame_HWarning3 700,527"));
 
     s.dropSection = DropSection{false, 0, 5000};
-    PutfishkaInOtboynic(ctx, 2000);
+    ThrowPieceToDropSection(ctx, 2000);
     EXPECT_EQ(s.hand, -1);
     EXPECT_FALSE(s.dropSection.closed);
 }
@@ -339,9 +339,9 @@ TEST_F(Queue, StarBecomesThePieceTheFragNeeds) {
     s.hand = star;
     s.mouseX = CellCentre(1, 1).x;
     s.mouseY = CellCentre(1, 1).y;
-    PutStarFishka(ctx, 0);
-    const Fishka& p = s.pieces[static_cast<std::size_t>(star)];
-    EXPECT_EQ(geo.fishkaTypes[static_cast<std::size_t>(p.type)].name, "14");
+    PutStarPiece(ctx, 0);
+    const Piece& p = s.pieces[static_cast<std::size_t>(star)];
+    EXPECT_EQ(geo.pieceTypes[static_cast<std::size_t>(p.type)].name, "14");
     EXPECT_EQ(p.kind, kKindOrdinary);
     EXPECT_EQ(p.colour, kColourYellow);
     EXPECT_EQ(p.state, kStateBoard);
@@ -368,13 +368,13 @@ TEST_F(Queue, CloseToFinishHelp) {
     EXPECT_EQ(CheckCloseToFinishHelp(ctx), -1);
     Fill({"12"});
     EXPECT_EQ(CheckCloseToFinishHelp(ctx), Type("3"));
-    s.pieces[static_cast<std::size_t>(s.steck[0])].type = Type("4");
-    s.pieces[static_cast<std::size_t>(s.steck[0])].kind = kKindStar;
+    s.pieces[static_cast<std::size_t>(s.queue[0])].type = Type("4");
+    s.pieces[static_cast<std::size_t>(s.queue[0])].kind = kKindStar;
     EXPECT_EQ(CheckCloseToFinishHelp(ctx), Type("3"));
     // The help is what the generator uses when it draws a type.
     WeighOnly("1234");
-    s.steck.clear();
-    ASSERT_TRUE(NewFishkaInSteck(ctx, -1, -1, kKindOrdinary, 0));
+    s.queue.clear();
+    ASSERT_TRUE(NewPieceInQueue(ctx, -1, -1, kKindOrdinary, 0));
     EXPECT_EQ(s.pieces.back().type, Type("3"));
 }
 

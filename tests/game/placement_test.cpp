@@ -106,7 +106,7 @@ TEST_F(Placement, CanPutTriesActiveLayersInOrderWithTheAltitudeShift) {
     s.layers[static_cast<std::size_t>(high)].active = true;
     const BoardPoint c = CellCentre(1, 1);
     Hold("0", c.x, c.y);
-    auto t = CanPutFishka(ctx, s.hand);
+    auto t = CanPutPiece(ctx, s.hand);
     ASSERT_TRUE(t);
     EXPECT_EQ(t->layer, low);
     EXPECT_EQ(t->frags, std::vector<int>{FragAt(1, 1)});
@@ -119,21 +119,21 @@ TEST_F(Placement, CanPutTriesActiveLayersInOrderWithTheAltitudeShift) {
     Place(low, FragAt(2, 0), "0");
     s.mouseY = c.y - 25;
     ASSERT_EQ(FindFragAt(geo, s.layers[static_cast<std::size_t>(low)], c.x, s.mouseY), FragAt(2, 0));
-    t = CanPutFishka(ctx, s.hand);
+    t = CanPutPiece(ctx, s.hand);
     ASSERT_TRUE(t);
     EXPECT_EQ(t->layer, high);
     EXPECT_EQ(t->frags, std::vector<int>{FragAt(1, 1)});
 
     // An inactive layer is never tried.
     s.layers[static_cast<std::size_t>(high)].active = false;
-    EXPECT_FALSE(CanPutFishka(ctx, s.hand));
+    EXPECT_FALSE(CanPutPiece(ctx, s.hand));
 }
 
 TEST_F(Placement, FourCellPieceFitsABlockAndTakesTheTopLeftOfItsCells) {
     AddLayer({FragAt(1, 1), FragAt(2, 1), FragAt(1, 2), FragAt(2, 2)});
     const BoardPoint c = BlockCentre(1, 1);
     Hold("Ring", c.x, c.y);
-    const auto t = CanPutFishka(ctx, s.hand);
+    const auto t = CanPutPiece(ctx, s.hand);
     ASSERT_TRUE(t);
     EXPECT_EQ(t->frags, (std::vector<int>{FragAt(2, 1), FragAt(1, 1), FragAt(2, 2), FragAt(1, 2)}));
     EXPECT_EQ(t->x, Corner(1, 1).x);
@@ -148,20 +148,20 @@ TEST_F(Placement, FourCellProbeHittingTheSameFragTwiceIsRefused) {
     AddLayer({FragAt(1, 0), FragAt(2, 1), FragAt(1, 2)});
     const BoardPoint c = CellCentre(1, 1);
     Hold("Quad0", c.x, c.y);
-    EXPECT_FALSE(CanPutFishka(ctx, s.hand));
+    EXPECT_FALSE(CanPutPiece(ctx, s.hand));
     s.layers[0].frags = {FragAt(1, 1), FragAt(2, 1), FragAt(1, 2), FragAt(2, 2)};
     const BoardPoint b = BlockCentre(1, 1);
     s.mouseX = b.x;
     s.mouseY = b.y;
-    EXPECT_TRUE(CanPutFishka(ctx, s.hand));
+    EXPECT_TRUE(CanPutPiece(ctx, s.hand));
 }
 
-TEST_F(Placement, PutFishkaScoresPlaysAndCompletesTheLayer) {
+TEST_F(Placement, PutPieceScoresPlaysAndCompletesTheLayer) {
     const int layer = AddLayer({FragAt(1, 1)});
     const BoardPoint c = CellCentre(1, 1);
     Hold("0", c.x, c.y);
     s.sceneNumber = 2;
-    EXPECT_TRUE(PutFishka(ctx, 1234));
+    EXPECT_TRUE(PutPiece(ctx, 1234));
     const Layer& l = s.layers[static_cast<std::size_t>(layer)];
     EXPECT_EQ(l.occupied, std::vector<int>{FragAt(1, 1)});
     EXPECT_EQ(l.occupiedPieces, std::vector<int>{0});
@@ -182,13 +182,13 @@ TEST_F(Placement, PutFishkaScoresPlaysAndCompletesTheLayer) {
 TEST_F(Placement, RefusedPutPlaysErrorOrGoesToTheIdleCat) {
     AddLayer({FragAt(1, 1)});
     Hold("1", CellCentre(1, 1).x, CellCentre(1, 1).y);
-    EXPECT_FALSE(PutFishka(ctx, 0));
+    EXPECT_FALSE(PutPiece(ctx, 0));
     EXPECT_TRUE(host.Has("Sound Error.ogg"));
     EXPECT_EQ(s.hand, 0);
 
     host.Clear();
     s.catBodyRect = ClickRect{0, 0, 800, 600};
-    EXPECT_FALSE(PutFishka(ctx, 0));
+    EXPECT_FALSE(PutPiece(ctx, 0));
     EXPECT_TRUE(hooks.Has("MakeCatMind"));
     EXPECT_FALSE(host.Has("Sound Error.ogg"));
 }
@@ -197,7 +197,7 @@ TEST_F(Placement, TakingAThreeCellPieceFreesAllItsFragsAndItsWholeScore) {
     const int layer = AddLayer({FragAt(1, 1), FragAt(2, 1), FragAt(1, 2), FragAt(2, 2), FragAt(0, 1)});
     const BoardPoint c = BlockCentre(1, 1);
     Hold("Tri", c.x, c.y);
-    ASSERT_TRUE(PutFishka(ctx, 0));
+    ASSERT_TRUE(PutPiece(ctx, 0));
     // Three cells with signatures "3", "12", "0": 3 x 4.
     EXPECT_EQ(s.totalScore, 12);
     EXPECT_TRUE(host.Has("Sound PutBigFishka.ogg"));
@@ -208,7 +208,7 @@ TEST_F(Placement, TakingAThreeCellPieceFreesAllItsFragsAndItsWholeScore) {
     const BoardPoint right = CellCentre(2, 2);
     s.mouseX = right.x;
     s.mouseY = right.y;
-    TakeFishkaFromLevel(ctx, right.x, right.y, 99);
+    TakePieceFromLevel(ctx, right.x, right.y, 99);
     EXPECT_TRUE(l.occupied.empty());
     EXPECT_TRUE(l.occupiedTypes.empty());
     EXPECT_TRUE(l.occupiedPieces.empty());
@@ -226,7 +226,7 @@ TEST_F(Placement, TakenPieceIsCentredOnTheMouse) {
     host.sizes["0.png"] = {54, 46};
     s.mouseX = 300;
     s.mouseY = 200;
-    TakeFishkaFromLevel(ctx, CellCentre(1, 1).x, CellCentre(1, 1).y, 0);
+    TakePieceFromLevel(ctx, CellCentre(1, 1).x, CellCentre(1, 1).y, 0);
     EXPECT_EQ(s.pieces[0].x, 300 - 27);
     EXPECT_EQ(s.pieces[0].y, 200 - 23);
 }
@@ -235,35 +235,35 @@ TEST_F(Placement, NothingIsTakenFromAnEmptyFragACompleteLayerOrTheTutorialBoard)
     const int layer = AddLayer({FragAt(1, 1), FragAt(2, 1)});
     Place(layer, FragAt(1, 1), "0");
     const BoardPoint c = CellCentre(1, 1);
-    TakeFishkaFromLevel(ctx, CellCentre(2, 1).x, CellCentre(2, 1).y, 0);
+    TakePieceFromLevel(ctx, CellCentre(2, 1).x, CellCentre(2, 1).y, 0);
     EXPECT_EQ(s.hand, -1);
     s.sceneNumber = 1;
     s.levelNumber = 0;
-    TakeFishkaFromLevel(ctx, c.x, c.y, 0);
+    TakePieceFromLevel(ctx, c.x, c.y, 0);
     EXPECT_EQ(s.hand, -1);
     s.sceneNumber = 2;
     s.layers[0].active = false;
     s.layers[0].complete = true;
-    TakeFishkaFromLevel(ctx, c.x, c.y, 0);
+    TakePieceFromLevel(ctx, c.x, c.y, 0);
     EXPECT_EQ(s.hand, -1);
 }
 
-TEST_F(Placement, DeleteFishkaRenumbersHandQueueAndLayers) {
+TEST_F(Placement, DeletePieceRenumbersHandQueueAndLayers) {
     const int layer = AddLayer({FragAt(1, 1), FragAt(2, 1), FragAt(3, 1)});
     for (int i = 0; i < 8; ++i) {
-        s.pieces.push_back(Fishka{});
+        s.pieces.push_back(Piece{});
     }
     s.hand = 7;
-    s.steck = {3, -1, 5, 4, 6};
+    s.queue = {3, -1, 5, 4, 6};
     s.layers[static_cast<std::size_t>(layer)].AppendOccupied(FragAt(1, 1), 0, 2);
     s.layers[static_cast<std::size_t>(layer)].AppendOccupied(FragAt(2, 1), 0, 6);
-    DeleteFishka(s, 4);
+    DeletePiece(s, 4);
     EXPECT_EQ(s.pieces.size(), 7u);
     EXPECT_EQ(s.hand, 6);
-    EXPECT_EQ(s.steck, (std::vector<int>{3, -1, 4, 4, 5}));
+    EXPECT_EQ(s.queue, (std::vector<int>{3, -1, 4, 4, 5}));
     EXPECT_EQ(s.layers[0].occupiedPieces, (std::vector<int>{2, 5}));
     // An unknown number changes nothing.
-    DeleteFishka(s, 99);
+    DeletePiece(s, 99);
     EXPECT_EQ(s.pieces.size(), 7u);
 }
 
@@ -290,7 +290,7 @@ TEST_P(ColourGroups, GroupsOfThreeOrMorePayFiftyEach) {
     }
     Place(layer, FragAt(kCols - 1, kRows - 1), "0", kColourGreen);
     host.sizes["CubicPlate0.png"] = {54, 46};
-    CheckColorFishka(ctx, layer, FragAt(0, 0));
+    CheckColorPiece(ctx, layer, FragAt(0, 0));
     EXPECT_EQ(s.totalScore, c.bonus);
     EXPECT_EQ(s.levelScore, 0);
     const bool paid = c.bonus > 0;

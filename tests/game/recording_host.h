@@ -112,10 +112,10 @@ public:
     void LoadCatSurfaces() override { calls.push_back("CatSurfaces"); }
     void DoNextTutorialStep() override { calls.push_back("TutorialStep"); }
     void HideTutorialHints() override { calls.push_back("HideHints"); }
-    bool AllowTakeFromSteck(int piece) override { return piece != refusedPiece; }
+    bool AllowTakeFromQueue(int piece) override { return piece != refusedPiece; }
     void MakeGameHint(int64_t now) override { calls.push_back("GameHint " + std::to_string(now)); }
     bool IsDemoPlaying() override { return demoPlaying; }
-    void RecordNewFishka(int piece) override { calls.push_back("DemoNewFishka " + std::to_string(piece)); }
+    void RecordNewPiece(int piece) override { calls.push_back("DemoNewFishka " + std::to_string(piece)); }
     void ReopenArchive() override { calls.push_back("ReopenArchive"); }
 
     bool Has(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }

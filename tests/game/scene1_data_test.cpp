@@ -21,7 +21,7 @@ protected:
         if (!std::filesystem::exists(path)) {
             GTEST_SKIP() << "no generated data in " << GW_TEST_DATA_DIR << " (build the gamedata target)";
         }
-        folder = std::make_unique<TFileFolder>(path);
+        folder = std::make_unique<FileFolder>(path);
         geo = LoadBoardGeometry(*folder, "Romb", host);
         LoadScene(s, *folder, 1);
     }
@@ -41,7 +41,7 @@ protected:
     RecordingHost host;
     RecordingHooks hooks;
     RandomSource random{11};
-    std::unique_ptr<TFileFolder> folder;
+    std::unique_ptr<FileFolder> folder;
     BoardGeometry geo;
     GameSession s;
     GameContext ctx{geo, s, host, hooks, random};
@@ -57,8 +57,8 @@ TEST_F(SceneOneData, EveryLevelLoadsWithEverythingItNeeds) {
         ASSERT_TRUE(Load(level));
         ASSERT_GE(s.layers.size(), 2u);
         EXPECT_TRUE(s.layers[0].active);
-        EXPECT_GT(s.settings.newFishkaPeriod, 0);
-        const auto& w = s.settings.fishkaWeights;
+        EXPECT_GT(s.settings.newPiecePeriod, 0);
+        const auto& w = s.settings.pieceWeights;
         EXPECT_GT(std::accumulate(w.begin(), w.end(), 0), 0);
         ASSERT_EQ(s.settings.colorWeights.size(), 3u);
         EXPECT_GT(std::accumulate(s.settings.colorWeights.begin(), s.settings.colorWeights.end(), 0), 0);
@@ -80,14 +80,14 @@ TEST_F(SceneOneData, TheTutorialPiecesGoWhereTheHintsPoint) {
     } steps[] = {{"13", 382, 250}, {"134", 382, 295}};
     for (const auto& step : steps) {
         SCOPED_TRACE(step.type);
-        Fishka piece;
-        piece.type = geo.FishkaTypeByName(step.type);
+        Piece piece;
+        piece.type = geo.PieceTypeByName(step.type);
         piece.state = kStateHand;
         s.pieces.push_back(piece);
         s.hand = static_cast<int>(s.pieces.size()) - 1;
         s.mouseX = step.x;
         s.mouseY = step.y;
-        ASSERT_TRUE(PutFishka(ctx, 1000));
+        ASSERT_TRUE(PutPiece(ctx, 1000));
         EXPECT_EQ(s.pieces.back().state, kStateBoard);
     }
     EXPECT_EQ(s.layers[0].occupied.size(), 2u);
@@ -99,14 +99,14 @@ TEST_F(SceneOneData, AFourCellPieceFitsAroundABlockCentre) {
     // The block whose left cell is the layer's first frag: its centre is that cell's right vertex.
     const Frag& left = geo.frags.at(static_cast<std::size_t>(base.frags.front()));
     const BoardPoint centre = geo.points.at(static_cast<std::size_t>(left.points[2]));
-    Fishka piece;
-    piece.type = geo.FishkaTypeByName("BlockRing");
+    Piece piece;
+    piece.type = geo.PieceTypeByName("BlockRing");
     piece.state = kStateHand;
     s.pieces.push_back(piece);
     s.hand = static_cast<int>(s.pieces.size()) - 1;
     s.mouseX = centre.x;
     s.mouseY = centre.y;
-    const auto target = CanPutFishka(ctx, s.hand);
+    const auto target = CanPutPiece(ctx, s.hand);
     ASSERT_TRUE(target.has_value());
     ASSERT_EQ(target->frags.size(), 4u);
     EXPECT_EQ(target->frags[1], base.frags.front());      // left

@@ -135,8 +135,8 @@ std::string ComplexTypesXml() {
            "</ComplexFishkaTypes>\n";
 }
 
-std::unique_ptr<TFileFolder> MakeArchive(const std::vector<std::pair<std::string, std::string>>& extra) {
-    auto folder = TFileFolder::CreateEmpty("unused.zxc");
+std::unique_ptr<FileFolder> MakeArchive(const std::vector<std::pair<std::string, std::string>>& extra) {
+    auto folder = FileFolder::CreateEmpty("unused.zxc");
     folder->AddFile("Romb_FragsTypes.dat", 0, FragTypesFile());
     folder->AddFile("Romb_Points.dat", 0, PointsFile());
     folder->AddFile("Romb_Frags.dat", 0, FragsFile());
@@ -158,7 +158,7 @@ BoardFixture::BoardFixture() {
     host.Clear();
     // Scene 1 carries the tutorial and its warnings; tests ask for it when they mean it.
     s.sceneNumber = 2;
-    s.settings.fishkaWeights.assign(static_cast<std::size_t>(geo.TypeCount() + 2), 0);
+    s.settings.pieceWeights.assign(static_cast<std::size_t>(geo.TypeCount() + 2), 0);
 }
 
 int BoardFixture::AddLayer(const std::vector<int>& frags, int altitude) {
@@ -172,7 +172,7 @@ int BoardFixture::AddLayer(const std::vector<int>& frags, int altitude) {
 }
 
 int BoardFixture::Place(int layer, int frag, const std::string& simpleName, int colour) {
-    Fishka p;
+    Piece p;
     p.type = geo.SimpleTypeByName(simpleName);
     p.state = kStateBoard;
     p.colour = colour;
@@ -183,8 +183,8 @@ int BoardFixture::Place(int layer, int frag, const std::string& simpleName, int 
 }
 
 int BoardFixture::Hold(const std::string& typeName, int x, int y, int colour) {
-    Fishka p;
-    p.type = geo.FishkaTypeByName(typeName);
+    Piece p;
+    p.type = geo.PieceTypeByName(typeName);
     p.state = kStateHand;
     p.colour = colour;
     s.pieces.push_back(p);

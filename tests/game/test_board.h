@@ -41,7 +41,7 @@ void PutU16(std::vector<uint8_t>& out, int value);
 std::vector<uint8_t> SimpleTypeRecord(const std::string& name, const std::string& next);
 
 // An in-memory archive holding the whole lattice plus any extra files.
-std::unique_ptr<TFileFolder> MakeArchive(const std::vector<std::pair<std::string, std::string>>& extra = {});
+std::unique_ptr<FileFolder> MakeArchive(const std::vector<std::pair<std::string, std::string>>& extra = {});
 
 // The lattice with its piece catalogue, a session, recording host and hooks, and a context.
 struct BoardFixture {
@@ -53,7 +53,7 @@ struct BoardFixture {
     int Place(int layer, int frag, const std::string& simpleName, int colour = kColourNormal);
     // A new piece of the named type in the hand, with the mouse at (x, y).
     int Hold(const std::string& typeName, int x, int y, int colour = kColourNormal);
-    int Type(const std::string& name) const { return geo.FishkaTypeByName(name); }
+    int Type(const std::string& name) const { return geo.PieceTypeByName(name); }
 
     RecordingHost host;
     RecordingHooks hooks;

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "gfx/surf_engine.h"
+#include "gfx/surface_engine.h"
 #include "surface_fixture.h"
 
 namespace gw {
@@ -59,7 +59,7 @@ TEST(SurfEngineBlend, PixelArithmeticIsExactInBothFormats) {
     };
     for (const PixelCase& c : cases) {
         for (KernelLevel level : {KernelLevel::Scalar, KernelLevel::Sse2, KernelLevel::Avx2}) {
-            TSurfEngine engine(c.format, 800, 600);
+            SurfaceEngine engine(c.format, 800, 600);
             if (!engine.UseKernels(level)) continue;
             // Rows of 40 pixels so the SIMD routines see whole blocks as well as a tail.
             ASSERT_TRUE(engine.AddEmptySurface("src", 40, 1));
@@ -77,7 +77,7 @@ TEST(SurfEngineBlend, PixelArithmeticIsExactInBothFormats) {
 }
 
 TEST(SurfEngineBlend, RedTintOfWhiteAtLevelOneIsAlmostPureRed) {
-    TSurfEngine engine(test::Format32(), 800, 600);
+    SurfaceEngine engine(test::Format32(), 800, 600);
     engine.AddEmptySurface("MemoryBufer", 800, 600);
     engine.AddEmptySurface("white", 2, 2);
     engine.CreateAlphaChannel("white", 255);
@@ -92,7 +92,7 @@ TEST(SurfEngineBlend, RedTintOfWhiteAtLevelOneIsAlmostPureRed) {
 // right and bottom for that copy; tints do not apply to it.
 TEST(SurfEngineBlend, PictureWithoutAlphaMapIsCopiedWithWidenedRect) {
     for (const SurfPixelFormat& format : {test::Format32(), test::Format565()}) {
-        TSurfEngine engine(format, 800, 600);
+        SurfaceEngine engine(format, 800, 600);
         engine.AddEmptySurface("jpeg", 4, 4);
         engine.AddEmptySurface("dst", 10, 10);
         for (int y = 0; y < 4; ++y) {
@@ -108,7 +108,7 @@ TEST(SurfEngineBlend, PictureWithoutAlphaMapIsCopiedWithWidenedRect) {
 
 TEST(SurfEngineBlend, DrawingAtNegativeXShowsTheRightPart) {
     for (const SurfPixelFormat& format : {test::Format32(), test::Format565()}) {
-        TSurfEngine engine(format, 800, 600);
+        SurfaceEngine engine(format, 800, 600);
         engine.AddEmptySurface("strip", 20, 1);
         engine.AddEmptySurface("dst", 30, 1);
         engine.CreateAlphaChannel("strip", 255);
@@ -121,7 +121,7 @@ TEST(SurfEngineBlend, DrawingAtNegativeXShowsTheRightPart) {
 
 // Rectangles from callers are cut to both surfaces; nothing outside them is read or written.
 TEST(SurfEngineBlend, CallerRectanglesAreClippedToBothSurfaces) {
-    TSurfEngine engine(test::Format32(), 800, 600);
+    SurfaceEngine engine(test::Format32(), 800, 600);
     engine.AddEmptySurface("src", 4, 4);
     engine.AddEmptySurface("dst", 8, 8);
     engine.CreateAlphaChannel("src", 255);
@@ -143,7 +143,7 @@ TEST(SurfEngineBlend, CallerRectanglesAreClippedToBothSurfaces) {
 }
 
 TEST(SurfEngineBlend, DrawSurfaceCopiesOpaqueInsideScreenAndDestination) {
-    TSurfEngine engine(test::Format32(), 6, 600);
+    SurfaceEngine engine(test::Format32(), 6, 600);
     engine.AddEmptySurface("src", 4, 2);
     engine.AddEmptySurface("dst", 10, 4);
     for (int x = 0; x < 4; ++x) SetPixel(engine, "src", x, 0, Bgrx(1, 2, 3, static_cast<uint32_t>(x)));
@@ -157,7 +157,7 @@ TEST(SurfEngineBlend, DrawSurfaceCopiesOpaqueInsideScreenAndDestination) {
 }
 
 TEST(SurfEngineBlend, SubPixelBlendWeighsFourNeighbours) {
-    TSurfEngine engine(test::Format32(), 800, 600);
+    SurfaceEngine engine(test::Format32(), 800, 600);
     engine.AddEmptySurface("src", 3, 3);
     engine.AddEmptySurface("dst", 6, 6);
     engine.CreateAlphaChannel("src", 255);
@@ -181,7 +181,7 @@ TEST(SurfEngineBlend, SubPixelBlendWeighsFourNeighbours) {
     engine.DrawWithAlphaChannelAt("src", "dst", 0.5, 0.0, 255, Rect{1, 0, 2, 2});
     EXPECT_EQ(atNegative, GetPixel(engine, "dst", 0, 0));
 
-    TSurfEngine engine16(test::Format565(), 800, 600);
+    SurfaceEngine engine16(test::Format565(), 800, 600);
     engine16.AddEmptySurface("src", 3, 3);
     engine16.AddEmptySurface("dst", 3, 3);
     engine16.CreateAlphaChannel("src", 255);
@@ -191,7 +191,7 @@ TEST(SurfEngineBlend, SubPixelBlendWeighsFourNeighbours) {
 }
 
 TEST(SurfEngineBlend, GlyphsAreTintedAndClippedToTheScreen) {
-    TSurfEngine engine(test::Format32(), 8, 8);
+    SurfaceEngine engine(test::Format32(), 8, 8);
     engine.AddEmptySurface("sheet", 4, 2);
     engine.AddEmptySurface("MemoryBufer", 16, 8);
     engine.CreateAlphaChannel("sheet", 255);
@@ -217,7 +217,7 @@ TEST(SurfEngineBlend, GlyphsAreTintedAndClippedToTheScreen) {
 }
 
 TEST(SurfEngineBlend, DrawRectBlendsColourIn32BitsAndDarkensIn16Bits) {
-    TSurfEngine engine(test::Format32(), 800, 600);
+    SurfaceEngine engine(test::Format32(), 800, 600);
     engine.AddEmptySurface("dst", 4, 4);
     test::FillPixels(engine, "dst", Bgrx(100, 100, 100, 7));
     engine.DrawRect("dst", Rect{-5, 2, 100, 100}, Colour(255, 0, 0), 128);
@@ -226,7 +226,7 @@ TEST(SurfEngineBlend, DrawRectBlendsColourIn32BitsAndDarkensIn16Bits) {
     EXPECT_EQ(GetPixel(engine, "dst", 0, 1), Bgrx(100, 100, 100, 7));
 
     for (const SurfPixelFormat& format : {test::Format565(), test::Format555()}) {
-        TSurfEngine engine16(format, 800, 600);
+        SurfaceEngine engine16(format, 800, 600);
         engine16.AddEmptySurface("dst", 4, 4);
         const uint32_t full = format.FromRgb(255, 255, 255);
         test::FillPixels(engine16, "dst", full);
@@ -238,7 +238,7 @@ TEST(SurfEngineBlend, DrawRectBlendsColourIn32BitsAndDarkensIn16Bits) {
 }
 
 TEST(SurfEngineBlend, AddSurfacesSaturatesEachChannel) {
-    TSurfEngine engine(test::Format32(), 800, 600);
+    SurfaceEngine engine(test::Format32(), 800, 600);
     engine.AddEmptySurface("target", 8, 2);
     engine.AddEmptySurface("addend", 8, 2);
     test::FillPixels(engine, "target", Bgrx(50, 100, 200, 250));
@@ -255,7 +255,7 @@ TEST(SurfEngineBlend, AddSurfacesSaturatesEachChannel) {
     engine.AddSurfaces("target", "addend", Rect{5, 5, 5, 9});
     engine.AddSurfaces("target", "missing", Rect{0, 0, 8, 2});
 
-    TSurfEngine engine16(test::Format565(), 800, 600);
+    SurfaceEngine engine16(test::Format565(), 800, 600);
     engine16.AddEmptySurface("target", 3, 1);
     engine16.AddEmptySurface("addend", 3, 1);
     test::FillPixels(engine16, "target", Rgb565(20, 40, 5));
@@ -266,7 +266,7 @@ TEST(SurfEngineBlend, AddSurfacesSaturatesEachChannel) {
 }
 
 TEST(SurfEngineBlend, SurfaceListUpkeep) {
-    TSurfEngine engine(test::Format32(), 800, 600);
+    SurfaceEngine engine(test::Format32(), 800, 600);
     EXPECT_FALSE(engine.AddEmptySurface("bad", 0, 5));
     EXPECT_EQ(engine.IndexOfSurface("bad"), -1);
     ASSERT_TRUE(engine.AddEmptySurface("a", 3, 2));

@@ -8,7 +8,7 @@
 
 #include "assets/codec/jpeg_codec.h"
 #include "assets/codec/png_codec.h"
-#include "core/kel_exception.h"
+#include "core/game_error.h"
 
 namespace gw {
 namespace {
@@ -135,17 +135,17 @@ TEST(PngCodec, ExpandsEveryFormatToRgba8) {
 
 TEST(PngCodec, DamagedDataThrowsInsteadOfCrashing) {
     const std::vector<uint8_t> good = EncodePng(Gradient(40, 30, true));
-    EXPECT_THROW(DecodePng(nullptr, 0), KelException);
-    EXPECT_THROW(DecodePng(good.data(), 7), KelException);
+    EXPECT_THROW(DecodePng(nullptr, 0), GameError);
+    EXPECT_THROW(DecodePng(good.data(), 7), GameError);
     for (size_t cut : {size_t{8}, size_t{20}, size_t{33}, good.size() / 2, good.size() - 13}) {
-        EXPECT_THROW(DecodePng(good.data(), cut), KelException) << "cut at " << cut;
+        EXPECT_THROW(DecodePng(good.data(), cut), GameError) << "cut at " << cut;
     }
     std::vector<uint8_t> flipped = good;
     flipped[good.size() / 2] ^= 0x55;  // data checksum no longer matches
-    EXPECT_THROW(DecodePng(flipped.data(), flipped.size()), KelException);
+    EXPECT_THROW(DecodePng(flipped.data(), flipped.size()), GameError);
     RgbaImage mismatched = Gradient(4, 4, true);
     mismatched.pixels.pop_back();
-    EXPECT_THROW(EncodePng(mismatched), KelException);
+    EXPECT_THROW(EncodePng(mismatched), GameError);
 }
 
 TEST(JpegCodec, RoundTripIsCloseAndOpaque) {
@@ -177,12 +177,12 @@ TEST(JpegCodec, RoundTripIsCloseAndOpaque) {
 
 TEST(JpegCodec, DamagedDataThrowsInsteadOfCrashing) {
     const std::vector<uint8_t> good = EncodeJpeg(Gradient(32, 32, false), 80);
-    EXPECT_THROW(DecodeJpeg(nullptr, 0), KelException);
+    EXPECT_THROW(DecodeJpeg(nullptr, 0), GameError);
     for (size_t cut : {size_t{2}, size_t{100}, good.size() / 2, good.size() - 2}) {
-        EXPECT_THROW(DecodeJpeg(good.data(), cut), KelException) << "cut at " << cut;
+        EXPECT_THROW(DecodeJpeg(good.data(), cut), GameError) << "cut at " << cut;
     }
     const std::vector<uint8_t> png = EncodePng(Gradient(4, 4, false));
-    EXPECT_THROW(DecodeJpeg(png.data(), png.size()), KelException);
+    EXPECT_THROW(DecodeJpeg(png.data(), png.size()), GameError);
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ protected:
         engine.CreateAlphaChannel("dot", 255);
         test::FillPixels(engine, "dot", Bgrx(255, 255, 255));
     }
-    TSurfEngine engine;
-    TGraphicHost host;
+    SurfaceEngine engine;
+    GraphicHost host;
 };
 
 TEST_F(GraphicHostTest, CallbacksDrawIntoTheBackBuffer) {

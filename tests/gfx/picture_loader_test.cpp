@@ -10,10 +10,10 @@
 #include "assets/codec/jpeg_codec.h"
 #include "assets/codec/png_codec.h"
 #include "assets/file_folder.h"
-#include "core/kel_exception.h"
+#include "core/game_error.h"
 #include "gfx/bitmap_file.h"
 #include "gfx/picture_loader.h"
-#include "gfx/surf_engine.h"
+#include "gfx/surface_engine.h"
 #include "surface_fixture.h"
 
 namespace gw {
@@ -56,7 +56,7 @@ struct ScratchDir {
 class PictureLoaderTest : public ::testing::Test {
 protected:
     PictureLoaderTest() : engine(test::Format32(), 800, 600), loader(engine) {
-        folder = TFileFolder::CreateEmpty("unused.zxc");
+        folder = FileFolder::CreateEmpty("unused.zxc");
         std::vector<uint8_t> broken = EncodePng(Picture(8, 8, 1, 2, 3, 4));
         broken.resize(broken.size() / 2);
         folder->AddFile("Alpha.png", 2, EncodePng(Picture(3, 2, 10, 20, 30, 100)));
@@ -68,9 +68,9 @@ protected:
                         Bytes("Alpha.png\r\nOpaque.png\nPhoto.jpg\n\nAlpha.png\nBroken.png\nMissing.png\n"));
         engine.Progress = [this](int percent) { progress.push_back(percent); };
     }
-    TSurfEngine engine;
-    TPictureLoader loader;
-    std::unique_ptr<TFileFolder> folder;
+    SurfaceEngine engine;
+    PictureLoader loader;
+    std::unique_ptr<FileFolder> folder;
     std::vector<int> progress;
 };
 
@@ -87,12 +87,12 @@ TEST_F(PictureLoaderTest, PictureSetLoadsEachNameOnceAndSkipsBrokenOnes) {
     // Six names: every one from the second on; then the three interface names.
     EXPECT_EQ(progress, (std::vector<int>{20, 40, 60, 80, 100, 50, 100}));
 
-    const TSurfaceRecord* alpha = engine.FindSurface("Alpha.png");
+    const SurfaceRecord* alpha = engine.FindSurface("Alpha.png");
     EXPECT_EQ(alpha->FileName, "Alpha.png");
     EXPECT_EQ(alpha->AlphaWidth, 3);
     EXPECT_EQ(alpha->Alpha, (std::vector<uint8_t>{100, 101, 102, 103, 104, 105}));
     EXPECT_EQ(GetPixel(engine, "Alpha.png", 2, 1), Bgrx(30, 20, 10));
-    const TSurfaceRecord* opaque = engine.FindSurface("Opaque.png");
+    const SurfaceRecord* opaque = engine.FindSurface("Opaque.png");
     EXPECT_EQ(opaque->AlphaWidth, 2);
     EXPECT_EQ(opaque->Alpha, std::vector<uint8_t>(4, 255));
     EXPECT_EQ(engine.FindSurface("Photo.jpg")->AlphaWidth, -1);
@@ -153,20 +153,20 @@ TEST(PictureLoader, FolderLoadingTakesPngAndJpgFiles) {
     dir.Write("two.jpg", EncodeJpeg(Picture(1, 1, 1, 1, 1, 1), 90));
     dir.Write("notes.txt", Bytes("hello"));
     dir.Write("fake.png", Bytes("not a picture"));
-    TSurfEngine engine(test::Format32(), 800, 600);
-    TPictureLoader(engine).LoadFolder(dir.path.string());
+    SurfaceEngine engine(test::Format32(), 800, 600);
+    PictureLoader(engine).LoadFolder(dir.path.string());
     EXPECT_EQ(engine.Surfaces().size(), 2u);
     EXPECT_GE(engine.IndexOfSurface("one.png"), 0);
     EXPECT_GE(engine.IndexOfSurface("two.jpg"), 0);
 }
 
 TEST(PictureLoader, ShadersComeFromShaderPngEntries) {
-    auto folder = TFileFolder::CreateEmpty("unused.zxc");
+    auto folder = FileFolder::CreateEmpty("unused.zxc");
     RgbaImage blur = Picture(3, 3, 128, 128, 0, 255);
     folder->AddFile("ShaderBlur.png", 2, EncodePng(blur));
     folder->AddFile("Blur.png", 2, EncodePng(blur));
     folder->AddFile("ShaderBad.png", 2, Bytes("broken"));
-    TSurfEngine engine(test::Format32(), 800, 600);
+    SurfaceEngine engine(test::Format32(), 800, 600);
     engine.LoadAllShadersFromFolder(*folder);
     EXPECT_EQ(engine.IndexOfShader("ShaderBlur.png"), 0);
     EXPECT_EQ(engine.IndexOfShader("Blur.png"), -1);
@@ -178,7 +178,7 @@ TEST(BitmapCache, RoundTripInBothFormatsAndRefusesMismatches) {
     ScratchDir dir;
     const std::string path = (dir.path / "cache.bmp").string();
     for (const SurfPixelFormat& format : {test::Format32(), test::Format565()}) {
-        TSurfEngine engine(format, 800, 600);
+        SurfaceEngine engine(format, 800, 600);
         engine.AddEmptySurface("gen", 5, 3);
         for (int i = 0; i < 15; ++i) {
             test::SetPixel(engine, "gen", i % 5, i / 5,
@@ -199,7 +199,7 @@ TEST(BitmapCache, RoundTripInBothFormatsAndRefusesMismatches) {
     std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     ASSERT_EQ(bytes.size(), 54u + 16u * 3u);
     for (size_t cut : {size_t{0}, size_t{20}, size_t{54}, bytes.size() - 1}) {
-        EXPECT_THROW(DecodeBmp24(bytes.data(), cut), KelException) << cut;
+        EXPECT_THROW(DecodeBmp24(bytes.data(), cut), GameError) << cut;
     }
 }
 

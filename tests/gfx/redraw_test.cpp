@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gfx/redraw_list.h"
-#include "gfx/surf_engine.h"
+#include "gfx/surface_engine.h"
 #include "surface_fixture.h"
 
 namespace gw {
@@ -36,9 +36,9 @@ public:
 class RedrawTest : public ::testing::Test {
 protected:
     RedrawTest() : engine(test::Format32(), 800, 600) { engine.AddEmptySurface("MemorySurface", 800, 600); }
-    TSurfEngine engine;
+    SurfaceEngine engine;
     RecordingDisplay display;
-    TRedrawList list;
+    RedrawList list;
 };
 
 TEST_F(RedrawTest, RectanglesReachingPastTheScreenAreDroppedWhole) {
@@ -87,11 +87,11 @@ TEST_F(RedrawTest, SecondListJoinsOnlyWhenAsked) {
 }
 
 TEST_F(RedrawTest, PresentWholeShowsTheEntireSurface) {
-    TRedrawList::PresentWhole(engine, display);
+    RedrawList::PresentWhole(engine, display);
     ASSERT_EQ(display.presents.size(), 1u);
     EXPECT_EQ(display.presents[0].rects, (std::vector<Rect>{{0, 0, 800, 600}}));
-    TSurfEngine empty(test::Format32(), 800, 600);
-    TRedrawList::PresentWhole(empty, display);
+    SurfaceEngine empty(test::Format32(), 800, 600);
+    RedrawList::PresentWhole(empty, display);
     EXPECT_EQ(display.presents.size(), 1u) << "no MemorySurface, nothing to show";
 }
 
@@ -117,7 +117,7 @@ TEST_F(RedrawTest, DecompositionCoversTheUnionExactlyOnce) {
         {{-5, -5, 5, 5}, {45, 45, 70, 70}},  // cut to the 50 x 50 screen of this test
     };
     for (size_t c = 0; c < cases.size(); ++c) {
-        TRedrawList cells;
+        RedrawList cells;
         cells.AddDecomposedAreas(cases[c], 50, 50);
         const std::vector<int> covered = Coverage(cells.Rects(), 50, 50);
         for (int y = 0; y < 50; ++y) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gfx/shader.h"
-#include "gfx/surf_engine.h"
+#include "gfx/surface_engine.h"
 #include "surface_fixture.h"
 
 namespace gw {
@@ -44,7 +44,7 @@ RgbaImage ShaderPicture(int width, int height, uint8_t r, uint8_t g, uint8_t b) 
 
 TEST(Shader, BlurAveragesAndSharpCellsLeaveTheOutput) {
     for (const SurfPixelFormat& format : {test::Format32(), test::Format565()}) {
-        TSurfEngine engine(format, 800, 600);
+        SurfaceEngine engine(format, 800, 600);
         engine.AddEmptySurface("src", 8, 8);
         engine.AddEmptySurface("dst", 8, 8);
         const uint32_t bright = format.FromRgb(252, 252, 252);

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "gfx/surf_engine.h"
+#include "gfx/surface_engine.h"
 
 namespace gw::test {
 
@@ -12,29 +12,29 @@ inline SurfPixelFormat Format32() { return SurfPixelFormat::FromMasks(32, 0xff00
 inline SurfPixelFormat Format565() { return SurfPixelFormat::FromMasks(16, 0xf800, 0x07e0, 0x001f); }
 inline SurfPixelFormat Format555() { return SurfPixelFormat::FromMasks(16, 0x7c00, 0x03e0, 0x001f); }
 
-inline uint32_t GetPixel(const TSurfEngine& engine, const std::string& name, int x, int y) {
-    const TSurfaceRecord* record = engine.FindSurface(name);
+inline uint32_t GetPixel(const SurfaceEngine& engine, const std::string& name, int x, int y) {
+    const SurfaceRecord* record = engine.FindSurface(name);
     uint32_t pixel = 0;
     std::memcpy(&pixel, record->Row(y) + x * engine.Format().BytesPerPixel(),
                 static_cast<size_t>(engine.Format().BytesPerPixel()));
     return pixel;
 }
 
-inline void SetPixel(TSurfEngine& engine, const std::string& name, int x, int y, uint32_t pixel) {
-    TSurfaceRecord* record = engine.FindSurface(name);
+inline void SetPixel(SurfaceEngine& engine, const std::string& name, int x, int y, uint32_t pixel) {
+    SurfaceRecord* record = engine.FindSurface(name);
     std::memcpy(record->Row(y) + x * engine.Format().BytesPerPixel(), &pixel,
                 static_cast<size_t>(engine.Format().BytesPerPixel()));
 }
 
-inline void FillPixels(TSurfEngine& engine, const std::string& name, uint32_t pixel) {
-    const TSurfaceRecord* record = engine.FindSurface(name);
+inline void FillPixels(SurfaceEngine& engine, const std::string& name, uint32_t pixel) {
+    const SurfaceRecord* record = engine.FindSurface(name);
     for (int y = 0; y < record->Height; ++y) {
         for (int x = 0; x < record->Width; ++x) SetPixel(engine, name, x, y, pixel);
     }
 }
 
-inline void SetAlpha(TSurfEngine& engine, const std::string& name, int x, int y, uint8_t alpha) {
-    TSurfaceRecord* record = engine.FindSurface(name);
+inline void SetAlpha(SurfaceEngine& engine, const std::string& name, int x, int y, uint8_t alpha) {
+    SurfaceRecord* record = engine.FindSurface(name);
     record->Alpha[static_cast<size_t>(y) * static_cast<size_t>(record->Width) + static_cast<size_t>(x)] = alpha;
 }
 

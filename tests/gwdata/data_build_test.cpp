@@ -7,7 +7,7 @@
 
 #include "assets/codec/png_codec.h"
 #include "assets/file_folder.h"
-#include "assets/png_morf.h"
+#include "assets/graphics_installer.h"
 #include "tools/gwdata/content_index.h"
 #include "tools/gwdata/content_check.h"
 #include "tools/gwdata/data_build.h"
@@ -66,7 +66,7 @@ fs::path* DataBuild::root_ = nullptr;
 DataSet* DataBuild::data_ = nullptr;
 
 TEST_F(DataBuild, TheProducedArchivePassesTheCheckAsTheGameReadsIt) {
-  gw::TFileFolder folder((*root_ / "out1/game.zxc").string());
+  gw::FileFolder folder((*root_ / "out1/game.zxc").string());
   folder.LoadAll();
   ContentIndex index;
   for (int k = 0; k < folder.Count(); ++k) {
@@ -83,10 +83,10 @@ TEST_F(DataBuild, TheProducedArchivePassesTheCheckAsTheGameReadsIt) {
 }
 
 TEST_F(DataBuild, InstallingRestoresEveryPictureWithItsTransparency) {
-  gw::TPNGMorf install(90);
+  gw::GraphicsInstaller install(90);
   const fs::path installed = *root_ / "installed.zxc";
   install.ConvertArchive((*root_ / "out1/game.zxc").string(), installed.string());
-  gw::TFileFolder folder(installed.string());
+  gw::FileFolder folder(installed.string());
   for (const DataEntry& entry : data_->archive) {
     EXPECT_GE(folder.IndexOf(entry.name), 0) << entry.name;
   }

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "tools/gwdata/fonts/font_catalog.h"
-#include "ui/kel_font_engine.h"
+#include "ui/font_engine.h"
 
 namespace gwdata {
 namespace {
@@ -20,20 +20,20 @@ protected:
         throw std::runtime_error("no font " + name);
     }
     // The font file read by the game's loader.
-    gw::TKelFont& Load(const std::string& name) {
+    gw::Font& Load(const std::string& name) {
         const DataEntry& file = Files(name).file;
         return engine_.LoadFontText(std::string(file.bytes.begin(), file.bytes.end()));
     }
 
     static std::unique_ptr<std::vector<FontFiles>> fonts_;
-    gw::TKelFontEngine engine_;
+    gw::FontEngine engine_;
 };
 
 std::unique_ptr<std::vector<FontFiles>> FontDataTest::fonts_;
 
 TEST_F(FontDataTest, FilesNameTheirSheets) {
     for (const char* name : {"KelUnicode", "Artistik", "ArtistikDigits"}) {
-        gw::TKelFont& font = Load(name);
+        gw::Font& font = Load(name);
         EXPECT_EQ(font.Name(), name);
         EXPECT_EQ(font.Picture(), std::string(name) + ".png");
         EXPECT_EQ(Files(name).file.name, std::string(name) + ".xml");
@@ -45,7 +45,7 @@ TEST_F(FontDataTest, FilesNameTheirSheets) {
 }
 
 TEST_F(FontDataTest, TextFontCoversTheGameLanguages) {
-    gw::TKelFont& font = Load("KelUnicode");
+    gw::Font& font = Load("KelUnicode");
     for (char16_t ch : std::u16string(u"AZaz09!?\u00e9\u00df\u00f1\u0105\u0142\u0151\u017e\u03a9\u03b1\u0416\u044f\u0451\u20ac")) {
         EXPECT_TRUE(font.HasChar(ch)) << static_cast<int>(ch);
     }
@@ -54,7 +54,7 @@ TEST_F(FontDataTest, TextFontCoversTheGameLanguages) {
 }
 
 TEST_F(FontDataTest, DigitsFontHoldsDigitsAndSigns) {
-    gw::TKelFont& font = Load("ArtistikDigits");
+    gw::Font& font = Load("ArtistikDigits");
     EXPECT_EQ(font.Glyphs().size(), 13u);
     for (char16_t ch : std::u16string(u"0123456789+-")) {
         EXPECT_TRUE(font.HasChar(ch));
@@ -66,11 +66,11 @@ TEST_F(FontDataTest, DigitsFontHoldsDigitsAndSigns) {
 
 TEST_F(FontDataTest, GlyphsLieOnTheSheetWithoutOverlapping) {
     for (const char* name : {"KelUnicode", "Artistik", "ArtistikDigits"}) {
-        gw::TKelFont& font = Load(name);
+        gw::Font& font = Load(name);
         const gw::RgbaImage& sheet = Files(name).sheet.image;
         std::map<std::pair<int, int>, int> owner;
         for (size_t i = 0; i < font.Glyphs().size(); ++i) {
-            const gw::TKelGlyph& g = font.Glyphs()[i];
+            const gw::Glyph& g = font.Glyphs()[i];
             ASSERT_GE(g.Width, 1) << name;
             ASSERT_GE(g.X, 0);
             ASSERT_GE(g.Y, 0);
@@ -85,10 +85,10 @@ TEST_F(FontDataTest, GlyphsLieOnTheSheetWithoutOverlapping) {
 }
 
 TEST_F(FontDataTest, LettersHaveInkAndTheSpaceHasNone) {
-    gw::TKelFont& font = Load("KelUnicode");
+    gw::Font& font = Load("KelUnicode");
     const gw::RgbaImage& sheet = Files("KelUnicode").sheet.image;
     auto ink = [&](char16_t ch) {
-        const gw::TKelGlyph& g = font.Glyphs()[font.GlyphIndex(ch)];
+        const gw::Glyph& g = font.Glyphs()[font.GlyphIndex(ch)];
         int sum = 0;
         for (int y = g.Y; y < g.Y + font.Height(); ++y) {
             for (int x = g.X; x < g.X + g.Width; ++x) {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "gfx/surf_engine.h"
+#include "gfx/surface_engine.h"
 #include "tools/gwdata/lattice.h"
 #include "tools/gwdata/piece_catalog.h"
 #include "tools/gwdata/pictures/board_pictures.h"
@@ -83,14 +83,14 @@ class BoardDrawing {
     engine_.DrawWithAlphaChannel(name, "Board", x, y, 255);
   }
   bool Covered(int x, int y) const {
-    const gw::TSurfaceRecord* board = engine_.FindSurface("Board");
+    const gw::SurfaceRecord* board = engine_.FindSurface("Board");
     uint32_t pixel = 0;
     std::memcpy(&pixel, board->Row(y) + x * 4, 4);
     return (pixel & 0xFFFFFF) != 0;
   }
 
  private:
-  gw::TSurfEngine engine_;
+  gw::SurfaceEngine engine_;
 };
 
 // Cells that touch only at their corners, so each tile's outline shows against black.
@@ -198,7 +198,7 @@ TEST(TileOnLattice, PieceStandsOnItsPlateWithoutGap) {
 }
 
 TEST(TileOnLattice, FourCellPieceCoversItsBlock) {
-  for (const ComplexTypeSpec& type : ComplexTypes()) {
+  for (const FourCellType& type : ComplexTypes()) {
     for (int altitude : {0, 2}) {
       SCOPED_TRACE(type.name + " at altitude " + std::to_string(altitude));
       BoardDrawing board;
@@ -250,7 +250,7 @@ TEST(TileOnLattice, GlowAndShadowAreCentredUnderTheCell) {
 }
 
 TEST(TileOnLattice, PieceThicknessMatchesTheGamesPieceLift) {
-  // The game lifts every piece by FishkaShiftYUp; the tiles are drawn for exactly that lift.
+  // The game lifts every piece by PieceShiftYUp; the tiles are drawn for exactly that lift.
   std::ifstream file(std::string(GW_SOURCE_DIR) + "/content/data/GameParams.xml");
   ASSERT_TRUE(file) << "GameParams.xml not found";
   std::stringstream text;

@@ -49,7 +49,7 @@ TEST(PieceCatalog, BlocksTurnAsAWholeAndTheirRotationsFormCycles) {
   ASSERT_GE(types.size(), 4u);
   for (const auto& t : types) {
     const auto next = std::find_if(types.begin(), types.end(),
-                                   [&](const ComplexTypeSpec& c) { return c.name == t.nextRotateName; });
+                                   [&](const FourCellType& c) { return c.name == t.nextRotateName; });
     ASSERT_NE(next, types.end()) << t.name;
     EXPECT_EQ(next->cells, TurnBlock(t.cells)) << t.name;
     EXPECT_EQ(next->family, t.family);

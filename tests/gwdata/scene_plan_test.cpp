@@ -78,7 +78,7 @@ TEST(ScenePlan, DifficultyRisesThroughTheScene) {
       const PlanLevel& before = scene.levels[k - 1];
       const PlanLevel& now = scene.levels[k];
       SCOPED_TRACE(now.file);
-      EXPECT_LT(now.newFishkaPeriod, before.newFishkaPeriod);
+      EXPECT_LT(now.newPiecePeriod, before.newPiecePeriod);
       EXPECT_LE(WeightOf(now, "0"), WeightOf(before, "0"));
       EXPECT_GE(WeightOf(now, "BlockRing"), WeightOf(before, "BlockRing"));
       EXPECT_LE(NormalShare(now), NormalShare(before)) << "more coloured pieces, more colour bonuses";

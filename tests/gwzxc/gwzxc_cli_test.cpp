@@ -93,7 +93,7 @@ TEST_F(GwzxcTest, ArchiveErrorsPrintTheArchiveMessageAndExitOne) {
 }
 
 TEST_F(GwzxcTest, EntryNamesThatWouldLeaveTheFolderNeedAnOutputName) {
-    auto folder = gw::TFileFolder::CreateEmpty(File("evil.zxc"));
+    auto folder = gw::FileFolder::CreateEmpty(File("evil.zxc"));
     folder->AddFile("../escape", 0, std::vector<uint8_t>{'e'});
     folder->AddFile("..", 0, std::vector<uint8_t>{'e'});
     folder->Save();

@@ -23,7 +23,7 @@ std::string ReadAll(const std::string& path) {
 }
 
 int SceneLevelCount(int scene) {
-    TFileFolder folder(std::string(GW_TEST_DATA_DIR) + "/game.zxc");
+    FileFolder folder(std::string(GW_TEST_DATA_DIR) + "/game.zxc");
     GameSession s;
     LoadScene(s, folder, scene);
     return static_cast<int>(s.sceneLevels.size());

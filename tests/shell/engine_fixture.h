@@ -13,7 +13,7 @@
 #include "core/log.h"
 #include "platform/headless_display.h"
 #include "platform/headless_window.h"
-#include "shell/kel_game_engine.h"
+#include "shell/game_window.h"
 #include "shell/settings_file.h"
 
 namespace gw {
@@ -102,7 +102,7 @@ protected:
     platform::RecordingOpenExternal opener_;
     SettingsFile settings_;
     RandomSource random_{1};
-    TKelGameEngine engine_;
+    GameWindow engine_;
 };
 
 }  // namespace gw

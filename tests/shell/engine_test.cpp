@@ -20,9 +20,9 @@ TEST_F(EngineTest, StartUpReachesTheTitleWithTheWorkSurfaces) {
     EXPECT_FALSE(engine_.Loading);
     EXPECT_FALSE(engine_.Failed());
     EXPECT_EQ(engine_.GameStartTick, 5000);
-    ASSERT_TRUE(engine_.SurfEngine);
+    ASSERT_TRUE(engine_.Surfaces);
     for (const char* name : {"MemorySurface", "MemoryBufer", "MemoryBuferAdd", "Background"}) {
-        const TSurfaceRecord* s = engine_.SurfEngine->FindSurface(name);
+        const SurfaceRecord* s = engine_.Surfaces->FindSurface(name);
         ASSERT_NE(s, nullptr) << name;
         EXPECT_EQ(s->Width, 800);
         EXPECT_EQ(s->Height, 600);
@@ -156,14 +156,14 @@ TEST_F(EngineTest, ChangingTheWindowModeTwiceReturnsToTheWindow) {
     EXPECT_TRUE(display_.FullScreen());
     EXPECT_TRUE(window_.Style().fullScreen);
     EXPECT_EQ(GameOptions::Load(folders_.UserFile("options.cfg")).FullScreenMode, 1);
-    EXPECT_TRUE(engine_.SurfEngine->FindSurface("MemorySurface")->HasPixels());
+    EXPECT_TRUE(engine_.Surfaces->FindSurface("MemorySurface")->HasPixels());
     engine_.ChangewindowMode();
     EXPECT_EQ(engine_.Options.FullScreenMode, 0);
     EXPECT_FALSE(display_.FullScreen());
     EXPECT_FALSE(window_.Style().fullScreen);
     EXPECT_EQ(window_.Style().clientWidth, 800);
     EXPECT_EQ(GameOptions::Load(folders_.UserFile("options.cfg")).FullScreenMode, 0);
-    EXPECT_TRUE(engine_.SurfEngine->FindSurface("Background")->HasPixels());
+    EXPECT_TRUE(engine_.Surfaces->FindSurface("Background")->HasPixels());
     EXPECT_FALSE(engine_.CloseRequested());
     EXPECT_TRUE(engine_.GameTime.TimePaused());
 }
@@ -172,7 +172,7 @@ TEST_F(EngineTest, DisplayFallsBackTo16Bits) {
     display_.RefuseDepth(32);
     Start();
     EXPECT_EQ(display_.Format(), platform::PixelFormat::RGB565);
-    EXPECT_EQ(engine_.SurfEngine->Format().bitCount, 16);
+    EXPECT_EQ(engine_.Surfaces->Format().bitCount, 16);
     EXPECT_FALSE(engine_.CloseRequested());
 }
 
@@ -233,7 +233,7 @@ TEST_F(EngineTest, LowDiskSpaceSwitchesOffTheAnimationCacheForTheRunOnly) {
 }
 
 TEST_F(EngineTest, MissingGameDataIsReportedAndNothingIsInstalled) {
-    TKelGameEngine engine(Services(folders_.NoData()));
+    GameWindow engine(Services(folders_.NoData()));
     engine.FormCreate();
     engine.FormActivate();
     ASSERT_FALSE(window_.Errors().empty());

@@ -15,13 +15,13 @@ const char* const kInterface = R"(<KelInterface Version="0.9">
 class GameHostImplTest : public EngineTest {
 protected:
     void WriteArchive() {
-        auto archive = TFileFolder::CreateEmpty(folders_.Data() + "/game.zxc");
+        auto archive = FileFolder::CreateEmpty(folders_.Data() + "/game.zxc");
         const std::string text = kInterface;
         archive->AddFile("GullWake.li", 0, std::vector<uint8_t>(text.begin(), text.end()));
         archive->Save();
     }
-    const TKelInterfaceObject& Object(const std::string& name) {
-        return *dynamic_cast<const TKelInterfaceObject*>(engine_.Interface().FindObject(name));
+    const InterfaceObject& Object(const std::string& name) {
+        return *dynamic_cast<const InterfaceObject*>(engine_.Interface().FindObject(name));
     }
 };
 
@@ -33,7 +33,7 @@ TEST_F(GameHostImplTest, WarningAnchorPointsAboveTheClick) {
     engine_.Interface().ShowModal("WGame");
     GameHostImpl host(engine_);
     host.ShowWarning("WGame_HWarning1", 100, 400 - 23);
-    const TKelInterfaceObject& warning = Object("WGame_HWarning1");
+    const InterfaceObject& warning = Object("WGame_HWarning1");
     EXPECT_EQ(warning.Left(), 100 - 169 - 50);
     EXPECT_EQ(warning.Top(), 377 - 165 - 20);
     EXPECT_TRUE(warning.Visible());

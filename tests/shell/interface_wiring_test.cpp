@@ -20,7 +20,7 @@ const char* const kInterface = R"(<KelInterface Version="0.9">
 class InterfaceWiringTest : public EngineTest {
 protected:
     void WriteArchive() {
-        auto archive = TFileFolder::CreateEmpty(folders_.Data() + "/game.zxc");
+        auto archive = FileFolder::CreateEmpty(folders_.Data() + "/game.zxc");
         const std::string text = kInterface;
         archive->AddFile("GullWake.li", 0, std::vector<uint8_t>(text.begin(), text.end()));
         archive->Save();
@@ -35,7 +35,7 @@ protected:
     }
     std::vector<std::string> Stack() {
         std::vector<std::string> out;
-        for (const TKelInterfaceObject* w : engine_.Interface().ModalStack()) {
+        for (const InterfaceObject* w : engine_.Interface().ModalStack()) {
             out.push_back(w->Name());
         }
         return out;

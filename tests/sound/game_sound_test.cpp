@@ -22,7 +22,7 @@ using ::testing::IsEmpty;
 class GameSoundTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        archive = TFileFolder::CreateEmpty("unused.zxc");
+        archive = FileFolder::CreateEmpty("unused.zxc");
         for (const char* name : {"PutFishka.ogg", "vibe-bgm.mo3", "readme.txt", "Level2.mo3",
                                  "Loud.OGG", "PutBigFishka.ogg", "SeaShore.ogg"}) {
             archive->AddFile(name, 0, std::vector<uint8_t>(10 + std::string(name).size(), 1));
@@ -35,7 +35,7 @@ protected:
 
     platform::RecordingAudio audio;
     GameSound sound{audio};
-    std::unique_ptr<TFileFolder> archive;
+    std::unique_ptr<FileFolder> archive;
 };
 
 TEST_F(GameSoundTest, LoadsSamplesAndModulesByTheirExactEndingInArchiveOrder) {
@@ -220,7 +220,7 @@ TEST(GameSoundStartup, WithoutADeviceTheGameRunsSilentlyAndSaysSoCalmly) {
     audio.SimulateMissingDevice();
     GameSound sound(audio);
     EXPECT_FALSE(sound.Init(80, 70));
-    auto archive = TFileFolder::CreateEmpty("unused.zxc");
+    auto archive = FileFolder::CreateEmpty("unused.zxc");
     archive->AddFile("PutFishka.ogg", 0, std::vector<uint8_t>(16, 1));
     sound.LoadAllSounds(*archive);
     sound.PlaySound("PutFishka.ogg");

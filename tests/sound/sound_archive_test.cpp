@@ -19,12 +19,12 @@ protected:
         dir = std::filesystem::temp_directory_path() / "gw_sound_archive_test";
         std::filesystem::create_directories(dir);
         const std::string path = (dir / "game.zxc").string();
-        auto writer = TFileFolder::CreateEmpty(path);
+        auto writer = FileFolder::CreateEmpty(path);
         writer->AddFile("PutFishka.ogg", 0, test::EncodeVorbisTone(440, 1.0, 44100, 1, 0.3f));
         writer->AddFile("vibe-bgm.mo3", 0, test::MakeModule(false));
         writer->AddFile("Broken.ogg", 0, std::vector<uint8_t>{1, 2, 3});
         writer->Save();
-        archive = std::make_unique<TFileFolder>(path);
+        archive = std::make_unique<FileFolder>(path);
         ASSERT_TRUE(sound.Init(100, 100));
         sound.LoadAllSounds(*archive);
     }
@@ -33,11 +33,11 @@ protected:
     std::filesystem::path dir;
     platform::RecordingAudio audio;
     GameSound sound{audio};
-    std::unique_ptr<TFileFolder> archive;
+    std::unique_ptr<FileFolder> archive;
 };
 
 TEST_F(SoundArchiveTest, SoundsAreReadFromTheArchiveFileAndPlay) {
-    EXPECT_EQ(archive->State(0), TFileFolder::kLoaded);
+    EXPECT_EQ(archive->State(0), FileFolder::kLoaded);
     sound.PlaySound("vibe-bgm.mo3");
     sound.PlaySound("PutFishka.ogg");
     sound.PlaySound("Broken.ogg");  // a silent stand-in: nothing breaks

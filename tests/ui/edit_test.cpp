@@ -1,4 +1,4 @@
-#include "ui/kel_edit.h"
+#include "ui/text_edit.h"
 
 #include "ui/interface_classes.h"
 #include "ui_fixture.h"
@@ -18,8 +18,8 @@ protected:
         RegisterInterfaceClasses();
         fonts.fonts["KelUnicode"] = &editFont;
         engine.Clipboard = &clipboard;
-        Make<TKelForm>("W", "", "TKelForm");
-        edit = &Make<TKelEdit>("W_E", "W", "TKelEdit");
+        Make<Form>("W", "", "TKelForm");
+        edit = &Make<TextEdit>("W_E", "W", "TKelEdit");
         Set("W_E", "Width", "200");
         Set("W_E", "Height", "20");
         Set("W_E", "MaxLength", "10");
@@ -32,12 +32,12 @@ protected:
             edit->KeyPress(nullptr, key);
         }
     }
-    void Key(uint16_t code, TKelShiftState shift = 0) { edit->KeyDown(nullptr, code, shift); }
+    void Key(uint16_t code, ShiftState shift = 0) { edit->KeyDown(nullptr, code, shift); }
     std::u16string Text() const { return edit->Text(); }
 
     EditFont editFont;
     platform::MemoryClipboard clipboard;
-    TKelEdit* edit = nullptr;
+    TextEdit* edit = nullptr;
 };
 
 TEST_F(EditTest, MaxLengthStopsTypingAndCommandsButNotBackspace) {

@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "core/published_property.h"
-#include "ui/kel_font_engine.h"
+#include "ui/font_engine.h"
 #include "ui_fakes.h"
 
 namespace gw::test {
@@ -12,8 +12,8 @@ namespace {
 // Keeps every glyph batch handed to the host.
 class GlyphRecorder : public FakeGraphic {
 public:
-    std::vector<std::vector<TKelGlyphDraw>> batches;
-    void ExtDraw(const std::string& picture, std::span<const TKelGlyphDraw> glyphs) override {
+    std::vector<std::vector<GlyphDraw>> batches;
+    void ExtDraw(const std::string& picture, std::span<const GlyphDraw> glyphs) override {
         FakeGraphic::ExtDraw(picture, glyphs);
         batches.emplace_back(glyphs.begin(), glyphs.end());
     }
@@ -36,15 +36,15 @@ const char* kFontFile =
 class FontTest : public ::testing::Test {
 protected:
     FontTest() { fonts.Graphic = &graphic; }
-    TKelFont& Load(const std::string& text) { return fonts.LoadFontText(text); }
+    Font& Load(const std::string& text) { return fonts.LoadFontText(text); }
 
     GlyphRecorder graphic;
-    TKelFontEngine fonts;
+    FontEngine fonts;
 };
 
 TEST_F(FontTest, LoadsPropertiesFromFile) {
     std::istringstream stream(kFontFile);
-    TKelFont& font = fonts.LoadFont(stream);
+    Font& font = fonts.LoadFont(stream);
     EXPECT_EQ(font.Name(), "Test");
     EXPECT_EQ(font.Height(), 12);
     EXPECT_EQ(font.Picture(), "Test.png");
@@ -54,7 +54,7 @@ TEST_F(FontTest, LoadsPropertiesFromFile) {
 }
 
 TEST_F(FontTest, AsciiMetricsGiveOneRecordPerCodeWithSpaceFirst) {
-    TKelFont& font = Load("<F><Name>A</Name><Metrics>" + AsciiMetrics() + "</Metrics></F>");
+    Font& font = Load("<F><Name>A</Name><Metrics>" + AsciiMetrics() + "</Metrics></F>");
     ASSERT_EQ(font.Glyphs().size(), 95u);
     EXPECT_EQ(font.GlyphIndex(u' '), 0);
     EXPECT_EQ(font.GlyphIndex(u'~'), 94);
@@ -65,7 +65,7 @@ TEST_F(FontTest, AsciiMetricsGiveOneRecordPerCodeWithSpaceFirst) {
 }
 
 TEST_F(FontTest, MetricsFieldsAndLaterDuplicates) {
-    TKelFont& font = Load("<F><Metrics>32,65:1:2,65:7:8:9:10:11:12:13</Metrics></F>");
+    Font& font = Load("<F><Metrics>32,65:1:2,65:7:8:9:10:11:12:13</Metrics></F>");
     ASSERT_EQ(font.Glyphs().size(), 3u);
     // Missing trailing fields are 0; a seventh field is ignored; the later entry wins the code.
     EXPECT_EQ(font.Glyphs()[1].Width, 0);
@@ -80,15 +80,15 @@ TEST_F(FontTest, BadMetricsKeepFontAndRecordsSoFar) {
         size_t filled;  // records read before the fault
     } cases[] = {{"32:0:0:0:4:0,65:x", 1}, {"32:0:0:0:4:0,", 1}, {"70000:1", 0}, {"65:1:2,,66", 1}};
     for (const auto& c : cases) {
-        TKelFontEngine engine;
+        FontEngine engine;
         EXPECT_THROW(engine.LoadFontText(std::string("<F><Name>N</Name><Metrics>") + c.metrics + "</Metrics></F>"),
-                     EKelPropertyError)
+                     PropertyError)
             << c.metrics;
         ASSERT_EQ(engine.Count(), 1) << c.metrics;
-        auto* font = engine.Font("N");
+        auto* font = engine.ResolveFont("N");
         ASSERT_NE(font, nullptr);
         size_t nonZero = 0;
-        for (const TKelGlyph& g : font->Glyphs()) {
+        for (const Glyph& g : font->Glyphs()) {
             nonZero += g.Code != 0 ? 1 : 0;
         }
         EXPECT_EQ(nonZero, c.filled) << c.metrics;
@@ -96,21 +96,21 @@ TEST_F(FontTest, BadMetricsKeepFontAndRecordsSoFar) {
 }
 
 TEST_F(FontTest, FileErrors) {
-    EXPECT_THROW(Load(""), KelException);
+    EXPECT_THROW(Load(""), GameError);
     EXPECT_EQ(fonts.Count(), 0);
-    EXPECT_THROW(Load("<F><Colour>1</Colour></F>"), EKelPropertyError);
-    EXPECT_THROW(Load("<F><Height>tall</Height></F>"), EKelPropertyError);
+    EXPECT_THROW(Load("<F><Colour>1</Colour></F>"), PropertyError);
+    EXPECT_THROW(Load("<F><Height>tall</Height></F>"), PropertyError);
 }
 
 TEST_F(FontTest, DuplicateNameLeavesSecondFontUnnamed) {
     Load(kFontFile);
-    TKelFont& second = Load(kFontFile);
+    Font& second = Load(kFontFile);
     EXPECT_EQ(second.Name(), "");
     EXPECT_EQ(fonts.Count(), 2);
 }
 
 TEST_F(FontTest, TextWidthSumsAdvances) {
-    TKelFont& font = Load(kFontFile);
+    Font& font = Load(kFontFile);
     EXPECT_EQ(font.TextWidth(u""), 0);
     EXPECT_EQ(font.TextWidth(u"AB"), (1 + 6 + 2) + (0 + 7 + 1));
     // A character without a record counts as the first record.
@@ -118,7 +118,7 @@ TEST_F(FontTest, TextWidthSumsAdvances) {
 }
 
 TEST_F(FontTest, DrawTextFillsBatchWithPenPositions) {
-    TKelFont& font = Load(kFontFile);
+    Font& font = Load(kFontFile);
     font.DrawText(100, 50, u" AB", 200, 0x123456);
     ASSERT_EQ(graphic.batches.size(), 1u);
     const auto& batch = graphic.batches[0];
@@ -138,7 +138,7 @@ TEST_F(FontTest, DrawTextFillsBatchWithPenPositions) {
 }
 
 TEST_F(FontTest, BlankAndSingleMissingCharactersDrawNothing) {
-    TKelFont& font = Load(kFontFile);
+    Font& font = Load(kFontFile);
     for (const std::u16string& text : {std::u16string(u""), std::u16string(u"   "), std::u16string(u" \t\r\n"),
                                        std::u16string(u"\u00e9"), std::u16string(u"\u00e9  ")}) {
         font.DrawText(0, 0, text, 255, 0);
@@ -152,18 +152,18 @@ TEST_F(FontTest, BlankAndSingleMissingCharactersDrawNothing) {
 }
 
 TEST_F(FontTest, LongTextIsSplitIntoWholeBatches) {
-    TKelFont& font = Load(kFontFile);
-    const std::u16string text(TKelFontEngine::kGlyphBatchSize * 2 + 5, u'B');
+    Font& font = Load(kFontFile);
+    const std::u16string text(FontEngine::kGlyphBatchSize * 2 + 5, u'B');
     font.DrawText(0, 0, text, 255, 0);
     ASSERT_EQ(graphic.batches.size(), 3u);
-    EXPECT_EQ(graphic.batches[0].size(), TKelFontEngine::kGlyphBatchSize);
+    EXPECT_EQ(graphic.batches[0].size(), FontEngine::kGlyphBatchSize);
     EXPECT_EQ(graphic.batches[2].size(), 5u);
     // The pen carries on across batches.
-    EXPECT_EQ(graphic.batches[1][0].X, 8 * static_cast<int>(TKelFontEngine::kGlyphBatchSize));
+    EXPECT_EQ(graphic.batches[1][0].X, 8 * static_cast<int>(FontEngine::kGlyphBatchSize));
 }
 
 TEST_F(FontTest, ExtremeMetricsDoNotOverflow) {
-    TKelFont& font = Load("<F><Height>2147483647</Height><Metrics>65:2147483647:2147483647:2147483647:"
+    Font& font = Load("<F><Height>2147483647</Height><Metrics>65:2147483647:2147483647:2147483647:"
                           "2147483647:2147483647</Metrics></F>");
     EXPECT_EQ(font.TextWidth(u"AAAA"), 2147483647);
     font.DrawText(0, 0, u"AA", 255, 0);
@@ -173,14 +173,14 @@ TEST_F(FontTest, ExtremeMetricsDoNotOverflow) {
 }
 
 TEST_F(FontTest, FontWithoutMetricsDrawsNothing) {
-    TKelFont& font = Load("<F><Name>Empty</Name></F>");
+    Font& font = Load("<F><Name>Empty</Name></F>");
     EXPECT_EQ(font.TextWidth(u"abc"), 0);
     font.DrawText(0, 0, u"abc", 255, 0);
     EXPECT_TRUE(graphic.batches.empty());
 }
 
 TEST_F(FontTest, RewritingMetricsForgetsOldCodes) {
-    TKelFont& font = Load(kFontFile);
+    Font& font = Load(kFontFile);
     font.SetMetrics("32:0:0:0:4:0");
     EXPECT_FALSE(font.HasChar(u'B'));
     EXPECT_EQ(font.TextWidth(u"B"), 4);

@@ -5,8 +5,8 @@ namespace {
 
 class EngineTest : public UiTest {
 protected:
-    TKelForm& Window(const std::string& name, int left, int top, int width, int height) {
-        auto& w = Make<TKelForm>(name, "screen", "TKelForm");
+    Form& Window(const std::string& name, int left, int top, int width, int height) {
+        auto& w = Make<Form>(name, "screen", "TKelForm");
         w.SetPosition(left, top);
         w.SetWidth(width);
         w.SetHeight(height);
@@ -15,7 +15,7 @@ protected:
     }
     std::vector<std::string> Stack() {
         std::vector<std::string> out;
-        for (const TKelInterfaceObject* w : engine.ModalStack()) {
+        for (const InterfaceObject* w : engine.ModalStack()) {
             out.push_back(w->Name());
         }
         return out;
@@ -47,7 +47,7 @@ TEST_F(EngineTest, ScriptsSplitAtSemicolonsOutsideQuotes) {
         engine.AddScript("B", c.script);
         std::vector<std::string> names;
         for (int i = 0; i < engine.Scripts().TagCount(); ++i) {
-            const TKelXMLTag& s = *engine.Scripts().GetTag(i);
+            const XmlTag& s = *engine.Scripts().GetTag(i);
             EXPECT_EQ(s.AttributeByName("Sender")->Value, "B");
             for (int k = 0; k < s.TagCount(); ++k) {
                 names.push_back(s.GetTag(k)->Name);
@@ -63,7 +63,7 @@ TEST_F(EngineTest, ScriptsSplitAtSemicolonsOutsideQuotes) {
 TEST_F(EngineTest, CommandsRunInOrderAndIgnoreWhatTheyCannotDo) {
     Window("W1", 0, 0, 100, 100);
     Window("W2", 0, 0, 100, 100);
-    Make<TKelLabel>("W1_L", "W1", "TKelLabel");
+    Make<Label>("W1_L", "W1", "TKelLabel");
     std::vector<std::string> handled;
     host.Publish("WTitle_BStart_MouseUp", [&] { handled.push_back("start"); });
     engine.AddScript("x",
@@ -81,10 +81,10 @@ TEST_F(EngineTest, CommandsRunInOrderAndIgnoreWhatTheyCannotDo) {
 }
 
 TEST_F(EngineTest, FailingSetPropRaisesAndEmptiesTheQueue) {
-    Make<TKelLabel>("L", "screen", "TKelLabel");
+    Make<Label>("L", "screen", "TKelLabel");
     engine.AddScript("a", "SetProp Object=\"L\" Prop=\"Left\" Value=\"1\";");
     engine.AddScript("b", "SetProp Object=\"L\" Prop=\"Left\" Value=\"wide\";SetProp Object=\"L\" Prop=\"Top\" Value=\"2\";");
-    EXPECT_THROW(engine.ExecuteScripts(), EKelPropertyError);
+    EXPECT_THROW(engine.ExecuteScripts(), PropertyError);
     EXPECT_EQ(Get("L", "Left"), "1");
     EXPECT_EQ(Get("L", "Top"), "0");
     EXPECT_EQ(engine.Scripts().TagCount(), 0);
@@ -129,7 +129,7 @@ TEST_F(EngineTest, ModalStackOperations) {
     engine.HideModal("W1");  // the bottom window: everything closes
     EXPECT_TRUE(Stack().empty());
     for (const char* name : {"W1", "W2", "W3"}) {
-        EXPECT_FALSE(dynamic_cast<TKelInterfaceObject&>(*engine.FindObject(name)).Visible()) << name;
+        EXPECT_FALSE(dynamic_cast<InterfaceObject&>(*engine.FindObject(name)).Visible()) << name;
     }
     engine.HideModal("W1");
     engine.HideModalList();
@@ -144,7 +144,7 @@ TEST_F(EngineTest, ChangeModalSwapsWindowsAndRedrawsTheScreen) {
     engine.Draw();
     engine.ChangeModal("W1", "W2");
     EXPECT_EQ(Stack(), (std::vector<std::string>{"W2"}));
-    EXPECT_EQ(engine.ScreenDirtyRect, (TKelRect{0, 0, 800, 600}));
+    EXPECT_EQ(engine.ScreenDirtyRect, (Rect{0, 0, 800, 600}));
     EXPECT_TRUE(engine.BumpDirty);
     engine.ChangeModal("Nobody", "W1");  // closes everything, then opens W1
     EXPECT_EQ(Stack(), (std::vector<std::string>{"W1"}));
@@ -158,39 +158,39 @@ TEST_F(EngineTest, HidingAWindowRedrawsTheUncoveredAreaOnTheOneBelow) {
     engine.Draw();
     engine.HideModal("W2");
     EXPECT_TRUE(w1.Dirty);
-    EXPECT_EQ(w1.SavedRect, (TKelRect{100, 100, 150, 160}));
-    std::vector<TKelRect> rects;
+    EXPECT_EQ(w1.SavedRect, (Rect{100, 100, 150, 160}));
+    std::vector<Rect> rects;
     engine.GetDirtyRects(rects);
-    EXPECT_EQ(rects, (std::vector<TKelRect>{{100, 100, 150, 160}, {0, 0, 400, 400}}));
+    EXPECT_EQ(rects, (std::vector<Rect>{{100, 100, 150, 160}, {0, 0, 400, 400}}));
 }
 
 TEST_F(EngineTest, DirtyControlsReportBothAreas) {
     Window("W", 0, 0, 400, 400);
-    auto& inner = Make<TKelForm>("W_In", "W", "TKelForm");
-    auto& l = Make<TKelLabel>("W_L", "W", "TKelLabel");
-    auto& deep = Make<TKelLabel>("W_In_L", "W_In", "TKelLabel");
-    for (TKelInterfaceObject* o : {static_cast<TKelInterfaceObject*>(&inner), static_cast<TKelInterfaceObject*>(&l),
-                                   static_cast<TKelInterfaceObject*>(&deep)}) {
+    auto& inner = Make<Form>("W_In", "W", "TKelForm");
+    auto& l = Make<Label>("W_L", "W", "TKelLabel");
+    auto& deep = Make<Label>("W_In_L", "W_In", "TKelLabel");
+    for (InterfaceObject* o : {static_cast<InterfaceObject*>(&inner), static_cast<InterfaceObject*>(&l),
+                                   static_cast<InterfaceObject*>(&deep)}) {
         o->SetWidth(10);
         o->SetHeight(10);
     }
     engine.ShowModal("W");
     engine.Draw();
-    std::vector<TKelRect> rects;
+    std::vector<Rect> rects;
     engine.GetDirtyRects(rects);
     EXPECT_TRUE(rects.empty());
     l.SetLeft(50);
     deep.SetTop(20);
     engine.GetDirtyRects(rects);
     // Engine order: the inner window's label first, then W_L.
-    EXPECT_EQ(rects, (std::vector<TKelRect>{{0, 20, 10, 30}, {0, 0, 10, 10}, {50, 0, 60, 10}, {0, 0, 10, 10}}));
+    EXPECT_EQ(rects, (std::vector<Rect>{{0, 20, 10, 30}, {0, 0, 10, 10}, {50, 0, 60, 10}, {0, 0, 10, 10}}));
 }
 
 TEST_F(EngineTest, DrawPaintsOpenWindowsBottomFirstThenResets) {
     Window("W1", 0, 0, 100, 100);
     Window("W2", 5, 5, 50, 50);
     Window("Closed", 0, 0, 10, 10);
-    auto& l = Make<TKelLabel>("W2_L", "W2", "TKelLabel");
+    auto& l = Make<Label>("W2_L", "W2", "TKelLabel");
     Set("W2_L", "Picture", "button");
     Set("W2_L", "BumpMapPicture", "bump");
     Set("W2_L", "Visible", "True");
@@ -203,7 +203,7 @@ TEST_F(EngineTest, DrawPaintsOpenWindowsBottomFirstThenResets) {
                                                        "Draw button 6,6 a255", "Post W2"}));
     EXPECT_FALSE(engine.BumpDirty);
     EXPECT_FALSE(l.Dirty);
-    EXPECT_EQ(engine.ScreenDirtyRect, TKelRect{});
+    EXPECT_EQ(engine.ScreenDirtyRect, Rect{});
     graphic.calls.clear();
     engine.Draw();  // no bump layer without a change
     EXPECT_TRUE(graphic.Calls("Bump").empty());
@@ -220,14 +220,14 @@ TEST_F(EngineTest, InputWithoutWindowsDoesNothing) {
 
 TEST_F(EngineTest, DeletingControlsAndWindows) {
     Window("W", 0, 0, 100, 100);
-    Make<TKelLabel>("W_A", "W", "TKelLabel");
-    Make<TKelForm>("W_In", "W", "TKelForm");
-    Make<TKelLabel>("W_In_L", "W_In", "TKelLabel");
+    Make<Label>("W_A", "W", "TKelLabel");
+    Make<Form>("W_In", "W", "TKelForm");
+    Make<Label>("W_In_L", "W_In", "TKelLabel");
     Window("Other", 0, 0, 10, 10);
     engine.ShowModal("W");
     engine.ShowModal("Other");
     engine.DeleteObject("W_A");
-    auto& w = dynamic_cast<TKelForm&>(*engine.FindObject("W"));
+    auto& w = dynamic_cast<Form&>(*engine.FindObject("W"));
     ASSERT_EQ(w.Controls.size(), 1u);
     EXPECT_EQ(w.Controls[0]->Name(), "W_In");
     engine.DeleteObject("W");  // open but not on top: only W leaves the stack
@@ -237,15 +237,15 @@ TEST_F(EngineTest, DeletingControlsAndWindows) {
 }
 
 TEST_F(EngineTest, DeletingAWindowThatNamesItselfAsParent) {
-    Make<TKelForm>("Self", "Self", "TKelForm");
-    Make<TKelLabel>("Self_L", "Self", "TKelLabel");
+    Make<Form>("Self", "Self", "TKelForm");
+    Make<Label>("Self_L", "Self", "TKelLabel");
     engine.DeleteObject("Self");
     EXPECT_EQ(engine.Count(), 0);
 }
 
 TEST_F(EngineTest, PictureNamesAreListedOnceInOrderOfUse) {
     Window("W1", 0, 0, 10, 10);
-    Make<TKelLabel>("W1_L", "W1", "TKelLabel");
+    Make<Label>("W1_L", "W1", "TKelLabel");
     Set("W1_L", "Picture", "btn");
     Set("W1_L", "MouseOverPicture", "W1.png");
     Window("W2", 0, 0, 10, 10);
@@ -254,7 +254,7 @@ TEST_F(EngineTest, PictureNamesAreListedOnceInOrderOfUse) {
 }
 
 TEST_F(EngineTest, NewScreenSizeRealignsWindows) {
-    auto& w = Make<TKelForm>("W", "screen", "TKelForm");
+    auto& w = Make<Form>("W", "screen", "TKelForm");
     Set("W", "Width", "200");
     Set("W", "HAlign", "haCenter");
     EXPECT_EQ(w.Left(), 300);

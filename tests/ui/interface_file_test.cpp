@@ -80,7 +80,7 @@ protected:
     }
     std::vector<std::string> Stack() {
         std::vector<std::string> out;
-        for (const TKelInterfaceObject* w : engine.ModalStack()) {
+        for (const InterfaceObject* w : engine.ModalStack()) {
             out.push_back(w->Name());
         }
         return out;

@@ -97,7 +97,7 @@ TEST_F(LoaderTest, UnknownClassesAndBadValuesAreSkipped) {
     EXPECT_EQ(Get("L", "Left"), "0");
     EXPECT_EQ(Get("L", "Top"), "12");
     EXPECT_EQ(Get("L", "Visible"), "True");
-    EXPECT_FALSE(dynamic_cast<TKelInterfaceObject&>(*engine.FindObject("L")).Dirty);
+    EXPECT_FALSE(dynamic_cast<InterfaceObject&>(*engine.FindObject("L")).Dirty);
 }
 
 TEST_F(LoaderTest, ParentsControlsAndTabListsAreReadyAfterLoading) {
@@ -105,7 +105,7 @@ TEST_F(LoaderTest, ParentsControlsAndTabListsAreReadyAfterLoading) {
                                            {"Width", "200"}, {"Height", "100"}}) +
                             O("TKelLabel", {{"Name", "W_L"}, {"ParentName", "W"}, {"Left", "5"}, {"Width", "20"},
                                             {"HAlign", "haRight"}})));
-    auto& w = dynamic_cast<TKelForm&>(*engine.FindObject("W"));
+    auto& w = dynamic_cast<Form&>(*engine.FindObject("W"));
     ASSERT_EQ(w.Controls.size(), 1u);
     EXPECT_EQ(w.Controls[0]->Left(), 180);
     EXPECT_EQ(w.Controls[0]->AbsLeft, 280);
@@ -139,7 +139,7 @@ TEST_F(LoaderTest, InfoNamesTheFileVersion) {
 }
 
 TEST_F(LoaderTest, MissingLanguageFileRaises) {
-    EXPECT_THROW(engine.LoadOverlay("/nonexistent/de.lng"), KelException);
+    EXPECT_THROW(engine.LoadOverlay("/nonexistent/de.lng"), GameError);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "ui/kel_tab_form.h"
+#include "ui/tab_form.h"
 #include "ui_fixture.h"
 
 namespace gw::test {
@@ -7,8 +7,8 @@ namespace {
 using ObjectTest = UiTest;
 
 TEST_F(ObjectTest, EveryInterfaceObjectPublishesThirtySevenProperties) {
-    EXPECT_EQ(TKelInterfaceObject::StaticClass().AllProps().size(), 37u);
-    auto& w = Make<TKelForm>("W", "screen", "TKelForm");
+    EXPECT_EQ(InterfaceObject::StaticClass().AllProps().size(), 37u);
+    auto& w = Make<Form>("W", "screen", "TKelForm");
     EXPECT_FALSE(w.Visible());
     EXPECT_EQ(w.PictureAlpha(), 255);
     EXPECT_EQ(Get("W", "HAlign"), "haNone");
@@ -32,11 +32,11 @@ TEST_F(ObjectTest, AlignmentAgainstParentOrScreen) {
     };
     for (const Case& c : cases) {
         engine.Clear();
-        auto& parent = Make<TKelForm>("P", "screen", "TKelForm");
+        auto& parent = Make<Form>("P", "screen", "TKelForm");
         parent.SetWidth(200);
         parent.SetHeight(100);
         parent.SetPosition(10, 20);
-        auto& o = Make<TKelLabel>("O", c.inParent ? "P" : "screen", "TKelLabel");
+        auto& o = Make<Label>("O", c.inParent ? "P" : "screen", "TKelLabel");
         o.SetWidth(c.width);
         o.SetHeight(c.height);
         Set("O", c.prop[0] == 'H' ? "ShiftLeft" : "ShiftTop", std::to_string(c.shift));
@@ -48,13 +48,13 @@ TEST_F(ObjectTest, AlignmentAgainstParentOrScreen) {
 }
 
 TEST_F(ObjectTest, JustifyFillsTheParentOnlyWithoutAutoSize) {
-    auto& o = Make<TKelLabel>("O", "screen", "TKelLabel");
+    auto& o = Make<Label>("O", "screen", "TKelLabel");
     o.SetLeft(40);
     Set("O", "HAlign", "haJustify");
     EXPECT_EQ(o.Left(), 0);
     EXPECT_EQ(o.Width(), 800);
     graphic.sizes["pic"] = {64, 32};
-    auto& p = Make<TKelLabel>("P", "screen", "TKelLabel");
+    auto& p = Make<Label>("P", "screen", "TKelLabel");
     Set("P", "AutoSize", "asPicture");
     Set("P", "Picture", "pic");
     Set("P", "VAlign", "vaJustify");
@@ -63,7 +63,7 @@ TEST_F(ObjectTest, JustifyFillsTheParentOnlyWithoutAutoSize) {
 
 TEST_F(ObjectTest, SettersIgnoredWhileAlignedOrAutoSized) {
     graphic.sizes["pic"] = {64, 32};
-    auto& o = Make<TKelLabel>("O", "screen", "TKelLabel");
+    auto& o = Make<Label>("O", "screen", "TKelLabel");
     Set("O", "HAlign", "haLeft");
     Set("O", "Left", "123");
     EXPECT_EQ(o.Left(), 0);
@@ -83,7 +83,7 @@ TEST_F(ObjectTest, SettersIgnoredWhileAlignedOrAutoSized) {
 }
 
 TEST_F(ObjectTest, SavedRectKeepsTheAreaBeforeTheFirstChange) {
-    auto& o = Make<TKelLabel>("O", "screen", "TKelLabel");
+    auto& o = Make<Label>("O", "screen", "TKelLabel");
     Set("O", "Left", "10");
     Set("O", "Width", "20");
     Set("O", "Height", "20");
@@ -91,13 +91,13 @@ TEST_F(ObjectTest, SavedRectKeepsTheAreaBeforeTheFirstChange) {
     Set("O", "Left", "100");
     Set("O", "Top", "50");
     EXPECT_TRUE(o.Dirty);
-    EXPECT_EQ(o.SavedRect, (TKelRect{10, 0, 30, 20}));
-    EXPECT_EQ(o.Bounds(), (TKelRect{100, 50, 120, 70}));
+    EXPECT_EQ(o.SavedRect, (Rect{10, 0, 30, 20}));
+    EXPECT_EQ(o.Bounds(), (Rect{100, 50, 120, 70}));
 }
 
 TEST_F(ObjectTest, PicturePlacementFollowsAlignmentAndShift) {
     graphic.sizes["pic"] = {40, 20};
-    auto& o = Make<TKelLabel>("O", "screen", "TKelLabel");
+    auto& o = Make<Label>("O", "screen", "TKelLabel");
     Set("O", "Width", "101");
     Set("O", "Height", "51");
     Set("O", "Picture", "pic");
@@ -115,9 +115,9 @@ TEST_F(ObjectTest, PicturePlacementFollowsAlignmentAndShift) {
 }
 
 TEST_F(ObjectTest, MovingAWindowRepositionsItsSubtree) {
-    auto& w = Make<TKelForm>("W", "screen", "TKelForm");
-    auto& inner = Make<TKelForm>("W_Inner", "W", "TKelForm");
-    auto& label = Make<TKelLabel>("W_Inner_L", "W_Inner", "TKelLabel");
+    auto& w = Make<Form>("W", "screen", "TKelForm");
+    auto& inner = Make<Form>("W_Inner", "W", "TKelForm");
+    auto& label = Make<Label>("W_Inner_L", "W_Inner", "TKelLabel");
     inner.SetPosition(5, 6);
     label.SetPosition(1, 2);
     label.SetWidth(5);
@@ -129,8 +129,8 @@ TEST_F(ObjectTest, MovingAWindowRepositionsItsSubtree) {
 }
 
 TEST_F(ObjectTest, ParentRingDoesNotRecurseForever) {
-    auto& a = Make<TKelForm>("A", "B", "TKelForm");
-    Make<TKelForm>("B", "A", "TKelForm");
+    auto& a = Make<Form>("A", "B", "TKelForm");
+    Make<Form>("B", "A", "TKelForm");
     a.SetPosition(1, 1);
     a.Draw();
     std::string names;
@@ -141,16 +141,16 @@ TEST_F(ObjectTest, ParentRingDoesNotRecurseForever) {
 class DragTest : public UiTest {
 protected:
     void SetUp() override {
-        w = &Make<TKelForm>("W", "screen", "TKelForm");
-        label = &Make<TKelLabel>("W_L", "W", "TKelLabel");
+        w = &Make<Form>("W", "screen", "TKelForm");
+        label = &Make<Label>("W_L", "W", "TKelLabel");
         w->SetPosition(100, 100);
         w->SetWidth(300);
         w->SetHeight(200);
         label->SetPosition(10, 30);
         Set("W", "HeadLine", "0;0;300;20;");
     }
-    TKelForm* w = nullptr;
-    TKelLabel* label = nullptr;
+    Form* w = nullptr;
+    Label* label = nullptr;
 };
 
 TEST_F(DragTest, HeadLineTextRoundTrips) {
@@ -192,10 +192,10 @@ TEST_F(DragTest, PressOnHeadLineBorderOrWithRightButtonDoesNotDrag) {
 class FocusTest : public UiTest {
 protected:
     void SetUp() override {
-        w = &Make<TKelForm>("W", "screen", "TKelForm");
+        w = &Make<Form>("W", "screen", "TKelForm");
         for (int i = 0; i < 3; ++i) {
             // Focusable controls are built by the later text controls; the base serves here.
-            auto object = std::make_unique<TKelFocusedObject>();
+            auto object = std::make_unique<FocusedObject>();
             object->Engine = &engine;
             object->ParentName = "W";
             object->SetName("W_E" + std::to_string(i));
@@ -208,15 +208,15 @@ protected:
         }
         Relink();
     }
-    TKelFocusedObject& E(int i) { return dynamic_cast<TKelFocusedObject&>(*engine.FindObject("W_E" + std::to_string(i))); }
+    FocusedObject& E(int i) { return dynamic_cast<FocusedObject&>(*engine.FindObject("W_E" + std::to_string(i))); }
     std::string Order() {
         std::string s;
-        for (TKelFocusedObject* o : w->TabList) {
+        for (FocusedObject* o : w->TabList) {
             s += o->Name().substr(2);
         }
         return s;
     }
-    TKelForm* w = nullptr;
+    Form* w = nullptr;
 };
 
 TEST_F(FocusTest, TabListFollowsTabOrderAndTabWraps) {
@@ -237,7 +237,7 @@ TEST_F(FocusTest, WritingTabOrderMovesAndRenumbers) {
     EXPECT_EQ(E(2).TabOrder(), 1);
     Set("W_E1", "TabOrder", "-5");  // clamped to the first place
     EXPECT_EQ(Order(), "E1E0E2");
-    engine.State = TKelInterfaceEngine::kReadingState;
+    engine.State = InterfaceEngine::kReadingState;
     Set("W_E1", "TabOrder", "9");
     EXPECT_EQ(Order(), "E1E0E2");
     EXPECT_EQ(E(1).TabOrder(), 9);
@@ -253,7 +253,7 @@ TEST_F(FocusTest, ClickFocusesTheControlUnderThePointer) {
 }
 
 TEST_F(FocusTest, KeysGoToTheFocusedControlAndEmptyListIsHarmless) {
-    auto& empty = Make<TKelForm>("Empty", "screen", "TKelForm");
+    auto& empty = Make<Form>("Empty", "screen", "TKelForm");
     empty.FocusNext();
     empty.FocusPrevious();
     uint16_t key = 65;
@@ -262,10 +262,10 @@ TEST_F(FocusTest, KeysGoToTheFocusedControlAndEmptyListIsHarmless) {
 }
 
 TEST_F(ObjectTest, TabPagesOfOneGroupExcludeEachOther) {
-    Make<TKelForm>("W", "screen", "TKelForm");
-    auto& a = Make<TKelTabForm>("W_A", "W", "TKelTabForm");
-    auto& b = Make<TKelTabForm>("W_B", "W", "TKelTabForm");
-    auto& other = Make<TKelTabForm>("W_C", "W", "TKelTabForm");
+    Make<Form>("W", "screen", "TKelForm");
+    auto& a = Make<TabForm>("W_A", "W", "TKelTabForm");
+    auto& b = Make<TabForm>("W_B", "W", "TKelTabForm");
+    auto& other = Make<TabForm>("W_C", "W", "TKelTabForm");
     Set("W_C", "TabGroup", "1");
     Set("W_A", "Visible", "True");
     Set("W_C", "Visible", "True");
@@ -276,9 +276,9 @@ TEST_F(ObjectTest, TabPagesOfOneGroupExcludeEachOther) {
 }
 
 TEST_F(ObjectTest, RenamingAWindowMovesItsControls) {
-    auto& w = Make<TKelForm>("W", "screen", "TKelForm");
-    auto& l = Make<TKelLabel>("W_L", "W", "TKelLabel");
-    Make<TKelLabel>("Taken", "screen", "TKelLabel");
+    auto& w = Make<Form>("W", "screen", "TKelForm");
+    auto& l = Make<Label>("W_L", "W", "TKelLabel");
+    Make<Label>("Taken", "screen", "TKelLabel");
     Set("W", "Name", "W2");
     EXPECT_EQ(l.ParentName, "W2");
     Set("W2", "Name", "Taken");  // refused: the controls stay with the window
@@ -287,12 +287,12 @@ TEST_F(ObjectTest, RenamingAWindowMovesItsControls) {
 }
 
 TEST_F(ObjectTest, CopyingAWindowCopiesItsControlsUnderNewNames) {
-    auto& w = Make<TKelForm>("W", "screen", "TKelForm");
-    Make<TKelLabel>("_L", "W", "TKelLabel");
+    auto& w = Make<Form>("W", "screen", "TKelForm");
+    Make<Label>("_L", "W", "TKelLabel");
     Set("_L", "Caption", "Hello");
     Set("_L", "Left", "12");
     Set("W", "Width", "300");
-    auto& copy = Make<TKelForm>("Copy", "screen", "TKelForm");
+    auto& copy = Make<Form>("Copy", "screen", "TKelForm");
     copy.Assign(w);
     ASSERT_EQ(copy.Controls.size(), 1u);
     EXPECT_EQ(copy.Controls[0]->Name(), "Copy_L");
@@ -303,9 +303,9 @@ TEST_F(ObjectTest, CopyingAWindowCopiesItsControlsUnderNewNames) {
 }
 
 TEST_F(ObjectTest, WindowDrawsItselfThenVisibleControlsInOrder) {
-    auto& w = Make<TKelForm>("W", "screen", "TKelForm");
+    auto& w = Make<Form>("W", "screen", "TKelForm");
     for (const char* name : {"W_A", "W_B", "W_C"}) {
-        Make<TKelLabel>(name, "W", "TKelLabel");
+        Make<Label>(name, "W", "TKelLabel");
         Set(name, "Picture", std::string("p") + name);
     }
     Set("W", "Picture", "back");

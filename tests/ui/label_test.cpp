@@ -1,4 +1,4 @@
-#include "ui/kel_text_wrap.h"
+#include "ui/text_wrap.h"
 #include "ui_fixture.h"
 
 namespace gw::test {
@@ -7,22 +7,22 @@ namespace {
 class LabelTest : public UiTest {
 protected:
     void SetUp() override {
-        Make<TKelForm>("W", "screen", "TKelForm");
+        Make<Form>("W", "screen", "TKelForm");
         Set("W", "Width", "800");
         Set("W", "Height", "600");
     }
-    TKelLabel& Label(const std::string& name, int width, int height, const std::string& caption,
+    Label& MakeLabel(const std::string& name, int width, int height, const std::string& caption,
                      const std::string& cls = "TKelLabel") {
-        auto& l = Make<TKelLabel>(name, "W", cls);
+        auto& l = Make<Label>(name, "W", cls);
         Set(name, "Width", std::to_string(width));
         Set(name, "Height", std::to_string(height));
         Set(name, "Caption", caption);
         Set(name, "Visible", "True");
         return l;
     }
-    static std::vector<std::string> Texts(const TKelLabel& l) {
+    static std::vector<std::string> Texts(const Label& l) {
         std::vector<std::string> out;
-        for (const TKelLabelLine& line : l.Lines()) {
+        for (const LabelLine& line : l.Lines()) {
             out.push_back(WideToUtf8(line.Text));
         }
         return out;
@@ -30,7 +30,7 @@ protected:
     std::vector<std::string> Scripts() {
         std::vector<std::string> out;
         for (int i = 0; i < engine.Scripts().TagCount(); ++i) {
-            const TKelXMLTag& s = *engine.Scripts().GetTag(i);
+            const XmlTag& s = *engine.Scripts().GetTag(i);
             for (int k = 0; k < s.TagCount(); ++k) {
                 out.push_back(s.AttributeByName("Sender")->Value + ":" + s.GetTag(k)->Name + "=" +
                               s.GetTag(k)->GetAttribute(0)->Value);
@@ -58,15 +58,15 @@ TEST_F(LabelTest, WrapsGreedilyIntoLinesThatFit) {
     for (const Case& c : cases) {
         engine.Clear();
         SetUp();
-        auto& l = Label("W_L", c.width, 40, c.caption);
+        auto& l = MakeLabel("W_L", c.width, 40, c.caption);
         EXPECT_EQ(Texts(l), c.lines) << c.caption;
     }
 }
 
 TEST_F(LabelTest, NothingIsWrappedWithoutSizeOrFont) {
-    auto& zero = Label("W_Zero", 0, 40, "some text");
+    auto& zero = MakeLabel("W_Zero", 0, 40, "some text");
     EXPECT_TRUE(zero.Lines().empty());
-    auto& noFont = Label("W_NoFont", 100, 40, "some text");
+    auto& noFont = MakeLabel("W_NoFont", 100, 40, "some text");
     Set("W_NoFont", "FontName", "Artistik");
     EXPECT_TRUE(noFont.Lines().empty());
     Set("W_Zero", "Picture", "pic");
@@ -91,7 +91,7 @@ TEST_F(LabelTest, LinesArePlacedByAlignmentAndLayout) {
     for (const Case& c : cases) {
         engine.Clear();
         SetUp();
-        auto& l = Label("W_L", 50, 60, "aaaa bb");
+        auto& l = MakeLabel("W_L", 50, 60, "aaaa bb");
         Set("W_L", "LineSpace", "4");
         Set("W_L", "TextShiftLeft", "2");
         Set("W_L", "TextShiftTop", "1");
@@ -107,7 +107,7 @@ TEST_F(LabelTest, LinesArePlacedByAlignmentAndLayout) {
 
 TEST_F(LabelTest, FloatingTextIsIndentedBesideThePicture) {
     graphic.sizes["pic"] = {30, 30};
-    auto& l = Label("W_L", 60, 100, "aa bb cc dd ee ff");
+    auto& l = MakeLabel("W_L", 60, 100, "aa bb cc dd ee ff");
     Set("W_L", "Picture", "pic");
     Set("W_L", "Floating", "True");
     // Picture rows 0..30, font height 10: lines 0 and 1 start above 30 - 10 and are indented.
@@ -138,7 +138,7 @@ TEST(JustifyTest, SharesSpreadTheExtraPixels) {
 }
 
 TEST_F(LabelTest, JustifiedLinesFillTheWidthExceptTheLast) {
-    auto& l = Label("W_L", 100, 40, "aa bb cc dd");
+    auto& l = MakeLabel("W_L", 100, 40, "aa bb cc dd");
     Set("W_L", "Alignment", "taJustify");
     Set("W_L", "Color", "5");
     l.Draw();
@@ -146,14 +146,14 @@ TEST_F(LabelTest, JustifiedLinesFillTheWidthExceptTheLast) {
 }
 
 TEST_F(LabelTest, SlopedTextRisesWithTheOffset) {
-    auto& l = Label("W_L", 100, 40, "abc");
+    auto& l = MakeLabel("W_L", 100, 40, "abc");
     Set("W_L", "CharShiftAngle", "45");
     l.Draw();
     EXPECT_EQ(font.drawn, (std::vector<std::string>{"0,0:a#0", "10,10:b#0", "20,20:c#0"}));
 }
 
 TEST_F(LabelTest, StatesChoosePictureColourAndTextShift) {
-    auto& l = Label("W_L", 100, 40, "hi");
+    auto& l = MakeLabel("W_L", 100, 40, "hi");
     Set("W_L", "Picture", "up");
     Set("W_L", "MouseOverPicture", "over");
     Set("W_L", "MouseDownPicture", "down");
@@ -176,7 +176,7 @@ TEST_F(LabelTest, StatesChoosePictureColourAndTextShift) {
 }
 
 TEST_F(LabelTest, PressMoveOffReleaseQueuesOnlyTheMouseDownScript) {
-    auto& b = Label("W_B", 100, 40, "OK");
+    auto& b = MakeLabel("W_B", 100, 40, "OK");
     Set("W_B", "OnMouseDown", "PlaySound Sound=\"down.ogg\";");
     Set("W_B", "OnMouseUp", "ExecMethod Method=\"W_B_MouseUp\";");
     Set("W_B", "SoundMouseUp", "up.ogg");
@@ -198,7 +198,7 @@ TEST_F(LabelTest, PressMoveOffReleaseQueuesOnlyTheMouseDownScript) {
 
 TEST_F(LabelTest, CheckBoxTogglesAndQueuesEachClick) {
     graphic.sizes["box"] = {20, 20};
-    auto& c = dynamic_cast<TKelCheckBox&>(Label("W_CB", 100, 20, "Sound", "TKelCheckBox"));
+    auto& c = dynamic_cast<CheckBox&>(MakeLabel("W_CB", 100, 20, "Sound", "TKelCheckBox"));
     Set("W_CB", "Picture", "box");
     Set("W_CB", "MouseDownPicture", "ticked");
     Set("W_CB", "OnMouseUp", "ExecMethod Method=\"Toggle\";");
@@ -219,9 +219,9 @@ TEST_F(LabelTest, CheckBoxTogglesAndQueuesEachClick) {
 }
 
 TEST_F(LabelTest, RadioButtonsExcludeOthersOfTheirGroupInTheirWindow) {
-    Make<TKelForm>("W2", "screen", "TKelForm");
-    auto radio = [&](const std::string& name, const std::string& parent, const std::string& group) -> TKelRadioButton& {
-        auto& r = Make<TKelRadioButton>(name, parent, "TKelRadioButton");
+    Make<Form>("W2", "screen", "TKelForm");
+    auto radio = [&](const std::string& name, const std::string& parent, const std::string& group) -> RadioButton& {
+        auto& r = Make<RadioButton>(name, parent, "TKelRadioButton");
         Set(name, "Width", "100");
         Set(name, "Height", "20");
         Set(name, "RadioGroup", group);
@@ -249,7 +249,7 @@ TEST_F(LabelTest, RadioButtonsExcludeOthersOfTheirGroupInTheirWindow) {
 }
 
 TEST_F(LabelTest, PictureNamesIncludeStatePictures) {
-    auto& l = Label("W_L", 10, 10, "");
+    auto& l = MakeLabel("W_L", 10, 10, "");
     Set("W_L", "Picture", "a");
     Set("W_L", "MouseOverPicture", "b");
     std::string names;

@@ -1,5 +1,5 @@
-#include "ui/kel_moving.h"
-#include "ui/kel_progress_bar.h"
+#include "ui/moving.h"
+#include "ui/progress_bar.h"
 
 #include "ui/interface_classes.h"
 #include "ui_fixture.h"
@@ -11,12 +11,12 @@ class ProgressMovingTest : public UiTest {
 protected:
     ProgressMovingTest() {
         RegisterInterfaceClasses();
-        Make<TKelForm>("W", "", "TKelForm");
+        Make<Form>("W", "", "TKelForm");
     }
 };
 
 TEST_F(ProgressMovingTest, ProgressBarPieces) {
-    auto& bar = Make<TKelProgressBar>("W_PB", "W", "TKelProgressBar");
+    auto& bar = Make<ProgressBar>("W_PB", "W", "TKelProgressBar");
     Set("W_PB", "Width", "220");
     Set("W_PB", "BarShiftLeft", "10");
     Set("W_PB", "StepWidth", "10");
@@ -42,7 +42,7 @@ TEST_F(ProgressMovingTest, ProgressBarPieces) {
 
 TEST_F(ProgressMovingTest, FourFramesCycleEvery400ms) {
     graphic.sizes["Gull.png"] = {160, 30};
-    auto& moving = Make<TKelMoving>("W_M", "W", "TKelMoving");
+    auto& moving = Make<Moving>("W_M", "W", "TKelMoving");
     Set("W_M", "AutoSize", "asPicture");
     Set("W_M", "Picture", "Gull.png:4:100:0");
     EXPECT_EQ(moving.Width(), 40);
@@ -60,7 +60,7 @@ TEST_F(ProgressMovingTest, FourFramesCycleEvery400ms) {
 }
 
 TEST_F(ProgressMovingTest, PhasesWithPauses) {
-    auto& moving = Make<TKelMoving>("W_M", "W", "TKelMoving");
+    auto& moving = Make<Moving>("W_M", "W", "TKelMoving");
     Set("W_M", "Picture", "A.png:2:50:100;B.png:3:10:0");
     ASSERT_EQ(moving.Phases().size(), 2u);
     EXPECT_EQ(moving.Phases()[0].EndTime, 200);
@@ -76,10 +76,10 @@ TEST_F(ProgressMovingTest, PhasesWithPauses) {
 
 TEST_F(ProgressMovingTest, EmptyOrBadPictureDrawsNothing) {
     graphic.sizes["Gull.png"] = {3, 30};
-    auto& moving = Make<TKelMoving>("W_M", "W", "TKelMoving");
+    auto& moving = Make<Moving>("W_M", "W", "TKelMoving");
     moving.Advance(100);
     moving.Draw();
-    EXPECT_THROW(Set("W_M", "Picture", "Gull.png:x:100"), EKelPropertyError);
+    EXPECT_THROW(Set("W_M", "Picture", "Gull.png:x:100"), PropertyError);
     moving.Advance(100);
     moving.Draw();
     // More frames than pixels, or none: no frame to show, and no division by zero.

@@ -1,6 +1,6 @@
-#include "ui/kel_hint.h"
-#include "ui/kel_rich_label.h"
-#include "ui/kel_rich_layout.h"
+#include "ui/hint.h"
+#include "ui/rich_label.h"
+#include "ui/rich_layout.h"
 
 #include "ui/interface_classes.h"
 #include "ui_fixture.h"
@@ -9,9 +9,9 @@ namespace gw::test {
 namespace {
 
 // Runs as "x,y:text" for compact comparison.
-std::vector<std::string> Describe(const std::vector<TKelRichRun>& runs) {
+std::vector<std::string> Describe(const std::vector<RichRun>& runs) {
     std::vector<std::string> out;
-    for (const TKelRichRun& r : runs) {
+    for (const RichRun& r : runs) {
         out.push_back(std::to_string(r.X) + "," + std::to_string(r.Y) + ":" + WideToUtf8(r.Text) +
                       (r.Link >= 0 ? "@" + std::to_string(r.Link) : ""));
     }
@@ -22,7 +22,7 @@ class RichLabelTest : public UiTest {
 protected:
     RichLabelTest() {
         RegisterInterfaceClasses();
-        Make<TKelForm>("W", "", "TKelForm");
+        Make<Form>("W", "", "TKelForm");
     }
     std::vector<std::string> Layout(const std::u16string& text, int width = 200) {
         return Describe(LayoutRichText(text, font, width, taLeft).Runs);
@@ -57,7 +57,7 @@ TEST_F(RichLabelTest, TablesAlignCellsInTheirWidth) {
 }
 
 TEST_F(RichLabelTest, LinksQueueTheirActionWhenPressed) {
-    auto& label = Make<TKelRichLabel>("W_RL", "W", "TKelRichLabel");
+    auto& label = Make<RichLabel>("W_RL", "W", "TKelRichLabel");
     Set("W_RL", "Left", "100");
     Set("W_RL", "Top", "50");
     Set("W_RL", "Width", "200");
@@ -66,8 +66,8 @@ TEST_F(RichLabelTest, LinksQueueTheirActionWhenPressed) {
     Set("W_RL", "LinkMouseOverColor", "6");
     Set("W_RL", "Caption", "See {Link Action=ShowModal Form=\"WHelp\";}help{/Link} now");
     ASSERT_EQ(label.Links().size(), 1u);
-    const TKelLabel& link = *label.Links()[0];
-    EXPECT_EQ(link.Bounds(), (TKelRect{140, 50, 180, 60}));
+    const Label& link = *label.Links()[0];
+    EXPECT_EQ(link.Bounds(), (Rect{140, 50, 180, 60}));
     label.MouseMove(nullptr, 0, 150, 55);
     label.Draw();
     EXPECT_NE(std::find(font.drawn.begin(), font.drawn.end(), "140,50:help#6"), font.drawn.end());
@@ -79,7 +79,7 @@ TEST_F(RichLabelTest, LinksQueueTheirActionWhenPressed) {
 }
 
 TEST_F(RichLabelTest, HintNarrowsToShortTextAndDrawsBox) {
-    auto& hint = Make<TKelHint>("W_H", "W", "TKelHint");
+    auto& hint = Make<Hint>("W_H", "W", "TKelHint");
     Set("W_H", "Left", "100");
     Set("W_H", "Top", "100");
     Set("W_H", "Width", "300");
@@ -90,13 +90,13 @@ TEST_F(RichLabelTest, HintNarrowsToShortTextAndDrawsBox) {
     EXPECT_EQ(hint.Width(), 300);  // two lines: the full width
     Set("W_H", "Caption", "tiny");
     EXPECT_EQ(hint.Width(), 40);
-    EXPECT_EQ(hint.Box(), (TKelRect{84, 90, 156, 150}));
+    EXPECT_EQ(hint.Box(), (Rect{84, 90, 156, 150}));
     hint.Draw();
     EXPECT_EQ(graphic.Calls("DrawRect").size(), 1u);
 }
 
 TEST_F(RichLabelTest, HintShowsForItsTime) {
-    auto& hint = Make<TKelHint>("W_H", "W", "TKelHint");
+    auto& hint = Make<Hint>("W_H", "W", "TKelHint");
     Set("W_H", "Width", "300");
     Set("W_H", "Height", "40");
     Set("W_H", "ShowTime", "2000");

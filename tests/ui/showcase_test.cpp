@@ -10,12 +10,12 @@
 
 #include "assets/codec/png_codec.h"
 #include "assets/file_folder.h"
-#include "assets/png_morf.h"
+#include "assets/graphics_installer.h"
 #include "gfx/graphic_host.h"
 #include "gfx/picture_loader.h"
-#include "ui/kel_font_engine.h"
-#include "ui/kel_interface_engine.h"
-#include "ui/kel_surf_graphic.h"
+#include "ui/font_engine.h"
+#include "ui/interface_engine.h"
+#include "ui/surf_graphic.h"
 
 namespace gw {
 namespace {
@@ -64,10 +64,10 @@ protected:
         dir_ = std::filesystem::temp_directory_path() / ("gw_showcase_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir_);
         const std::string installed = (dir_ / "game.zxc").string();
-        TPNGMorf morf(90);
+        GraphicsInstaller morf(90);
         morf.Jobs.push_back("Source=\"" + compact.string() + "\" Dest=\"" + installed + "\"");
         morf.Run();
-        folder_ = std::make_unique<TFileFolder>(installed);
+        folder_ = std::make_unique<FileFolder>(installed);
     }
     void TearDown() override {
         folder_.reset();
@@ -76,10 +76,10 @@ protected:
     }
 
     std::filesystem::path dir_;
-    std::unique_ptr<TFileFolder> folder_;
+    std::unique_ptr<FileFolder> folder_;
 };
 
-void AddShowcasePictures(TSurfEngine& surfaces) {
+void AddShowcasePictures(SurfaceEngine& surfaces) {
     const struct {
         const char* name;
         RgbaImage image;
@@ -100,8 +100,8 @@ void AddShowcasePictures(TSurfEngine& surfaces) {
 }
 
 // The frame as RGBA (32-bit surfaces hold blue, green, red bytes).
-RgbaImage Frame(const TSurfEngine& surfaces) {
-    const TSurfaceRecord& buffer = *surfaces.FindSurface(TGraphicHost::kBackBuffer);
+RgbaImage Frame(const SurfaceEngine& surfaces) {
+    const SurfaceRecord& buffer = *surfaces.FindSurface(GraphicHost::kBackBuffer);
     RgbaImage image;
     image.width = buffer.Width;
     image.height = buffer.Height;
@@ -120,7 +120,7 @@ RgbaImage Frame(const TSurfEngine& surfaces) {
 }
 
 // Pixels in the rectangle close to the colour (red in bits 0-7).
-int CountNear(const RgbaImage& image, TKelRect r, int color) {
+int CountNear(const RgbaImage& image, Rect r, int color) {
     int count = 0;
     for (int y = r.top; y < r.bottom; ++y) {
         for (int x = r.left; x < r.right; ++x) {
@@ -133,24 +133,24 @@ int CountNear(const RgbaImage& image, TKelRect r, int color) {
 }
 
 TEST_F(ShowcaseTest, FontsAndControlsReachTheFrame) {
-    TSurfEngine surfaces(SurfPixelFormat::FromPlatform(platform::PixelFormat::XRGB8888), 800, 600);
-    ASSERT_TRUE(surfaces.AddEmptySurface(TGraphicHost::kBackBuffer, 800, 600));
+    SurfaceEngine surfaces(SurfPixelFormat::FromPlatform(platform::PixelFormat::XRGB8888), 800, 600);
+    ASSERT_TRUE(surfaces.AddEmptySurface(GraphicHost::kBackBuffer, 800, 600));
     surfaces.AddPictureSurface("Sea", "", Box(800, 600, {40, 110, 150}, {40, 110, 150}, 0), false);
-    surfaces.DrawSurface("Sea", TGraphicHost::kBackBuffer, 0, 0);
-    TPictureLoader(surfaces).LoadPictures({"KelUnicode.png", "Artistik.png", "ArtistikDigits.png"}, *folder_);
+    surfaces.DrawSurface("Sea", GraphicHost::kBackBuffer, 0, 0);
+    PictureLoader(surfaces).LoadPictures({"KelUnicode.png", "Artistik.png", "ArtistikDigits.png"}, *folder_);
     AddShowcasePictures(surfaces);
 
-    TGraphicHost host(surfaces);
-    TKelSurfGraphic graphic(&host);
-    TKelFontEngine fonts;
+    GraphicHost host(surfaces);
+    SurfaceUiGraphic graphic(&host);
+    FontEngine fonts;
     fonts.Graphic = &graphic;
     for (const char* name : {"KelUnicode.xml", "Artistik.xml", "ArtistikDigits.xml"}) {
         fonts.LoadFontText(FindFileInFolder(*folder_, name).Text());
     }
-    TKelPublishedMethods handlers;
-    TKelInterfaceEngine ui;
+    PublishedMethods handlers;
+    InterfaceEngine ui;
     ui.Graphic = &graphic;
-    ui.FontEngine = &fonts;
+    ui.Fonts = &fonts;
     ui.Host = &handlers;
     ui.LoadFromText(ReadText(std::filesystem::path(GW_SOURCE_DIR) / "tests/ui/showcase/GullWake.li"));
     ui.ShowModal("WTitle");

@@ -1,5 +1,5 @@
-#include "ui/kel_grid.h"
-#include "ui/kel_slider.h"
+#include "ui/grid.h"
+#include "ui/slider.h"
 
 #include "ui/interface_classes.h"
 #include "ui_fixture.h"
@@ -11,9 +11,9 @@ class SliderGridTest : public UiTest {
 protected:
     SliderGridTest() {
         RegisterInterfaceClasses();
-        Make<TKelForm>("W", "", "TKelForm");
-        slider = &Make<TKelSlider>("W_S", "W", "TKelSlider");
-        grid = &Make<TKelGrid>("W_G", "W", "TKelGrid");
+        Make<Form>("W", "", "TKelForm");
+        slider = &Make<Slider>("W_S", "W", "TKelSlider");
+        grid = &Make<Grid>("W_G", "W", "TKelGrid");
         Set("W_G", "Width", "200");
         Set("W_G", "Height", "60");  // three rows of 20
         Set("W_G", "RowsHeight", "20");
@@ -28,8 +28,8 @@ protected:
     }
     int Scripts() const { return engine.Scripts().TagCount(); }
 
-    TKelSlider* slider = nullptr;
-    TKelGrid* grid = nullptr;
+    Slider* slider = nullptr;
+    Grid* grid = nullptr;
 };
 
 TEST_F(SliderGridTest, SliderClampsAndQueuesChangeOnce) {
@@ -166,12 +166,12 @@ TEST_F(SliderGridTest, DrawsHeaderRowsAndCursor) {
 }
 
 TEST_F(SliderGridTest, CellListKeepsQuotedSemicolons) {
-    const std::vector<TKelGridCell> cells = ParseCellList("Text=\"a;b\" Color=\"5\";;Width=\"3\"");
+    const std::vector<GridCell> cells = ParseCellList("Text=\"a;b\" Color=\"5\";;Width=\"3\"");
     ASSERT_EQ(cells.size(), 3u);
     EXPECT_EQ(cells[0].Text, u"a;b");
     EXPECT_EQ(cells[0].Color, 5);
     EXPECT_EQ(cells[2].Width, 3);
-    EXPECT_THROW(ParseCellList("Width=\"wide\""), EKelPropertyError);
+    EXPECT_THROW(ParseCellList("Width=\"wide\""), PropertyError);
 }
 
 TEST_F(SliderGridTest, ThumbPlacementAndTrackClicks) {

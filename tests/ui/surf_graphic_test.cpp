@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "gfx/surf_engine.h"
-#include "ui/kel_surf_graphic.h"
+#include "gfx/surface_engine.h"
+#include "ui/surf_graphic.h"
 
 namespace gw {
 namespace {
@@ -9,18 +9,18 @@ namespace {
 class SurfGraphicTest : public ::testing::Test {
 protected:
     SurfGraphicTest() : surfaces(SurfPixelFormat::FromMasks(32, 0xff0000, 0x00ff00, 0x0000ff), 800, 600), host(surfaces), graphic(&host) {
-        surfaces.AddEmptySurface(TGraphicHost::kBackBuffer, 800, 600);
-        surfaces.ClearSurface(TGraphicHost::kBackBuffer, 0);
+        surfaces.AddEmptySurface(GraphicHost::kBackBuffer, 800, 600);
+        surfaces.ClearSurface(GraphicHost::kBackBuffer, 0);
         surfaces.AddEmptySurface("pic", 4, 3);
         surfaces.ClearSurface("pic", 200);
     }
     uint32_t Pixel(int x, int y) const {
-        const TSurfaceRecord* back = surfaces.FindSurface(TGraphicHost::kBackBuffer);
+        const SurfaceRecord* back = surfaces.FindSurface(GraphicHost::kBackBuffer);
         return reinterpret_cast<const uint32_t*>(back->Row(y))[x] & 0xFFFFFFu;
     }
-    TSurfEngine surfaces;
-    TGraphicHost host;
-    TKelSurfGraphic graphic;
+    SurfaceEngine surfaces;
+    GraphicHost host;
+    SurfaceUiGraphic graphic;
 };
 
 TEST_F(SurfGraphicTest, DrawsPicturesAndPartsOfThemIntoTheBackBuffer) {
@@ -29,7 +29,7 @@ TEST_F(SurfGraphicTest, DrawsPicturesAndPartsOfThemIntoTheBackBuffer) {
     EXPECT_NE(Pixel(13, 12), 0u);
     EXPECT_EQ(Pixel(14, 10), 0u);
     EXPECT_EQ(Pixel(9, 10), 0u);
-    const TKelRect part{1, 0, 2, 1};  // one pixel, right and bottom exclusive
+    const Rect part{1, 0, 2, 1};  // one pixel, right and bottom exclusive
     graphic.Draw("pic", "", bmNormal, 50, 50, 255, &part);
     EXPECT_NE(Pixel(50, 50), 0u);
     EXPECT_EQ(Pixel(51, 50), 0u);
@@ -64,7 +64,7 @@ TEST_F(SurfGraphicTest, WithoutSurfacesNothingIsDrawnButSoundsStillPlay) {
     std::vector<std::string> heard;
     graphic.OnPlaySound = [&](const std::string& s) { heard.push_back(s); };
     graphic.Draw("pic", "", bmNormal, 10, 10, 255, nullptr);
-    const TKelGlyphDraw glyph{};
+    const GlyphDraw glyph{};
     graphic.ExtDraw("pic", std::span(&glyph, 1));
     EXPECT_EQ(Pixel(10, 10), 0u);
     int w = -1;
@@ -79,13 +79,13 @@ TEST_F(SurfGraphicTest, WithoutSurfacesNothingIsDrawnButSoundsStillPlay) {
 }
 
 TEST_F(SurfGraphicTest, GlyphBatchesBeyondTheBatchSizeAreCut) {
-    std::vector<TKelGlyphDraw> glyphs(TGraphicHost::kGlyphBatchSize + 10);
+    std::vector<GlyphDraw> glyphs(GraphicHost::kGlyphBatchSize + 10);
     for (size_t i = 0; i < glyphs.size(); ++i) {
         glyphs[i] = {0, 0, 0, 0, static_cast<int>(i % 800), 20, 0xFFFFFF, 255};
     }
     surfaces.CreateAlphaChannel("pic", 255);
     graphic.ExtDraw("pic", glyphs);
-    EXPECT_EQ(host.GlyphBatch().size(), TGraphicHost::kGlyphBatchSize);
+    EXPECT_EQ(host.GlyphBatch().size(), GraphicHost::kGlyphBatchSize);
     EXPECT_NE(Pixel(5, 20), 0u);
 }
 

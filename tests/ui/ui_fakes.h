@@ -5,29 +5,29 @@
 #include <vector>
 
 #include "core/wide_text.h"
-#include "ui/kel_font_source.h"
-#include "ui/kel_graphic.h"
+#include "ui/font_source.h"
+#include "ui/ui_graphic.h"
 
 namespace gw::test {
 
 // Records every host call as one readable line; pictures have the sizes given in `sizes`.
-class FakeGraphic : public IKelGraphic {
+class FakeGraphic : public UiGraphic {
 public:
     std::map<std::string, std::pair<int, int>> sizes;
     std::vector<std::string> calls;
     int screenWidth = 800;
     int screenHeight = 600;
 
-    void Draw(const std::string& picture, const std::string&, TKelBlendingMode, int x, int y, uint8_t alpha,
-              const TKelRect*) override {
+    void Draw(const std::string& picture, const std::string&, BlendMode, int x, int y, uint8_t alpha,
+              const Rect*) override {
         calls.push_back("Draw " + picture + " " + std::to_string(x) + "," + std::to_string(y) + " a" +
                         std::to_string(alpha));
     }
     void DrawBumpMap(const std::string& picture, const std::string& bump, int x, int y) override {
         calls.push_back("Bump " + picture + " " + bump + " " + std::to_string(x) + "," + std::to_string(y));
     }
-    void DrawRect(const TKelRect&, int32_t, uint8_t) override { calls.push_back("DrawRect"); }
-    void ExtDraw(const std::string& picture, std::span<const TKelGlyphDraw>) override {
+    void DrawRect(const Rect&, int32_t, uint8_t) override { calls.push_back("DrawRect"); }
+    void ExtDraw(const std::string& picture, std::span<const GlyphDraw>) override {
         calls.push_back("ExtDraw " + picture);
     }
     void DrawColoredAlpha(const std::string& picture, int, int, int32_t, uint8_t) override {
@@ -44,7 +44,7 @@ public:
     }
     void PlaySound(const std::string& name) override { calls.push_back("Sound " + name); }
     void PostFormDraw(const std::string& formName) override { calls.push_back("Post " + formName); }
-    void LowExtDraw(const std::string& picture, const TKelRect&, int, int, int32_t, uint8_t) override {
+    void LowExtDraw(const std::string& picture, const Rect&, int, int, int32_t, uint8_t) override {
         calls.push_back("LowExt " + picture);
     }
 
@@ -62,7 +62,7 @@ public:
 
 // A font of fixed advance per character (`advance`, or `wide` for 'W') and height 10; records
 // each drawn text as "x,y:text#color".
-class FakeFont : public IKelFont {
+class FakeFont : public UiFont {
 public:
     int advance = 10;
     int wide = 30;
@@ -83,10 +83,10 @@ public:
     }
 };
 
-class FakeFontSource : public IKelFontSource {
+class FakeFontSource : public FontSource {
 public:
-    std::map<std::string, IKelFont*> fonts;
-    IKelFont* FindFont(const std::string& name) override {
+    std::map<std::string, UiFont*> fonts;
+    UiFont* FindFont(const std::string& name) override {
         auto it = fonts.find(name);
         return it == fonts.end() ? nullptr : it->second;
     }

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/kel_form.h"
-#include "ui/kel_check_box.h"
-#include "ui/kel_interface_engine.h"
-#include "ui/kel_label.h"
-#include "ui/kel_radio_button.h"
+#include "ui/form.h"
+#include "ui/check_box.h"
+#include "ui/interface_engine.h"
+#include "ui/label.h"
+#include "ui/radio_button.h"
 #include "ui_fakes.h"
 
 namespace gw::test {
@@ -17,7 +17,7 @@ protected:
     UiTest() {
         fonts.fonts["KelUnicode"] = &font;
         engine.Graphic = &graphic;
-        engine.FontEngine = &fonts;
+        engine.Fonts = &fonts;
         engine.Host = &host;
     }
 
@@ -32,7 +32,7 @@ protected:
     void Relink() {
         engine.UpdateParents();
         for (int i = 0; i < engine.Count(); ++i) {
-            if (auto* form = dynamic_cast<TKelForm*>(engine.Object(i))) {
+            if (auto* form = dynamic_cast<Form*>(engine.Object(i))) {
                 form->CollectControls();
                 form->BuildTabList();
             }
@@ -48,8 +48,8 @@ protected:
     FakeGraphic graphic;
     FakeFont font;
     FakeFontSource fonts;
-    TKelPublishedMethods host;
-    TKelInterfaceEngine engine;
+    PublishedMethods host;
+    InterfaceEngine engine;
 };
 
 }  // namespace gw::test

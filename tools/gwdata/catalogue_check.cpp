@@ -3,7 +3,7 @@
 #include <array>
 #include <map>
 
-#include "core/kel_parser.h"
+#include "core/xml_parser.h"
 #include "tools/gwdata/piece_catalog.h"
 
 namespace gwdata {
@@ -46,9 +46,9 @@ struct ParsedBlock {
   std::array<std::string, 4> cells;
 };
 
-ParsedBlock ParseBlock(const gw::TKelXMLTag& tag, const ShippedGeometry& g, CheckProblems& problems) {
+ParsedBlock ParseBlock(const gw::XmlTag& tag, const ShippedGeometry& g, CheckProblems& problems) {
   const auto attr = [&](const char* name) {
-    const gw::TKelParserAttribute* a = tag.AttributeByName(name);
+    const gw::XmlAttribute* a = tag.AttributeByName(name);
     return a ? a->Value : std::string();
   };
   const std::string name = attr("Name");
@@ -59,9 +59,9 @@ ParsedBlock ParseBlock(const gw::TKelXMLTag& tag, const ShippedGeometry& g, Chec
   }
   const auto offsets = BlockFragOffsets();
   for (int k = 0; k < 4; ++k) {
-    const gw::TKelXMLTag* cell = tag.GetTag(k);
+    const gw::XmlTag* cell = tag.GetTag(k);
     const auto value = [&](const char* n) {
-      const gw::TKelParserAttribute* a = cell->AttributeByName(n);
+      const gw::XmlAttribute* a = cell->AttributeByName(n);
       return a ? a->Value : std::string();
     };
     const std::string where = name + " cell " + std::to_string(k + 1);
@@ -97,22 +97,22 @@ void CheckInnerChannels(const std::string& name, const std::array<std::string, 4
 
 void CheckComplexTypes(const ContentIndex& content, const ShippedGeometry& g,
                        std::set<std::string>& names, CheckProblems& problems) {
-  gw::TKelParser parser;
+  gw::XmlParser parser;
   parser.LoadFromText(content.Text(kComplexFile));
-  const gw::TKelXMLTag* root = parser.GetTag(0);
+  const gw::XmlTag* root = parser.GetTag(0);
   if (!root || root->Name != "ComplexFishkaTypes") {
     problems.Add(kComplexFile, "missing, or its root tag is not ComplexFishkaTypes");
     return;
   }
   std::map<std::string, ParsedBlock> blocks;
   for (int k = 0; k < root->TagCount(); ++k) {
-    const gw::TKelXMLTag* tag = root->GetTag(k);
-    const gw::TKelParserAttribute* name = tag->AttributeByName("Name");
+    const gw::XmlTag* tag = root->GetTag(k);
+    const gw::XmlAttribute* name = tag->AttributeByName("Name");
     if (tag->Name != "FishkaType" || !name || name->Value.empty() || !names.insert(name->Value).second) {
       problems.Add(kComplexFile, "type " + std::to_string(k) + " has no name of its own");
       continue;
     }
-    const gw::TKelParserAttribute* image = tag->AttributeByName("Image");
+    const gw::XmlAttribute* image = tag->AttributeByName("Image");
     CheckPictures(content, image ? image->Value : name->Value, kComplexFile, problems);
     blocks[name->Value] = ParseBlock(*tag, g, problems);
     CheckInnerChannels(name->Value, blocks[name->Value].cells, problems);

@@ -1,6 +1,6 @@
 #include "tools/gwdata/content_check.h"
 
-#include "core/kel_parser.h"
+#include "core/xml_parser.h"
 #include "core/xml_text.h"
 #include "tools/gwdata/catalogue_check.h"
 #include "tools/gwdata/level_check.h"
@@ -22,10 +22,10 @@ constexpr const char* kBoardPictures[] = {
     "FishStar.png", "FishStar_1.png", "FishStar_2.png", "FishBomb.png", "BonusSignFlake.png",
     "BonusSignSun.png", "BonusSignWater.png", "BonusSignBoom.png"};
 
-const gw::TKelXMLTag* Root(gw::TKelParser& parser, const ContentIndex& content,
+const gw::XmlTag* Root(gw::XmlParser& parser, const ContentIndex& content,
                            const std::string& file, const char* rootName, CheckProblems& problems) {
   parser.LoadFromText(content.Text(file));
-  const gw::TKelXMLTag* root = parser.GetTag(0);
+  const gw::XmlTag* root = parser.GetTag(0);
   if (!root || root->Name != rootName) {
     problems.Add(file, std::string("missing, or its root tag is not ") + rootName);
     return nullptr;
@@ -41,12 +41,12 @@ int CheckScenes(const LevelCheckContext& context, CheckProblems& problems) {
     if (scene > 1 && !context.content.Has(file)) {
       continue;
     }
-    gw::TKelParser parser;
-    const gw::TKelXMLTag* root = Root(parser, context.content, file, "Tidecraft_Scene", problems);
-    const gw::TKelXMLTag* levels = root ? root->TagByName("Levels") : nullptr;
+    gw::XmlParser parser;
+    const gw::XmlTag* root = Root(parser, context.content, file, "Tidecraft_Scene", problems);
+    const gw::XmlTag* levels = root ? root->TagByName("Levels") : nullptr;
     std::vector<std::vector<CheckedLayer>> layers;
     for (int k = 0; levels && k < levels->TagCount(); ++k) {
-      const gw::TKelParserAttribute* name = levels->GetTag(k)->AttributeByName("Name");
+      const gw::XmlAttribute* name = levels->GetTag(k)->AttributeByName("Name");
       layers.push_back(CheckLevel(context, name ? name->Value : std::string(), problems));
     }
     if (root && layers.empty()) {
@@ -62,8 +62,8 @@ int CheckScenes(const LevelCheckContext& context, CheckProblems& problems) {
 
 void CheckPathPoints(const ContentIndex& content, int levelCount, CheckProblems& problems) {
   const std::string file = "PathPoints.xml";
-  gw::TKelParser parser;
-  const gw::TKelXMLTag* root = Root(parser, content, file, "PathPoints", problems);
+  gw::XmlParser parser;
+  const gw::XmlTag* root = Root(parser, content, file, "PathPoints", problems);
   if (!root) {
     return;
   }
@@ -72,8 +72,8 @@ void CheckPathPoints(const ContentIndex& content, int levelCount, CheckProblems&
                            std::to_string(levelCount) + " levels");
   }
   for (int k = 0; k < root->TagCount(); ++k) {
-    const gw::TKelParserAttribute* x = root->GetTag(k)->AttributeByName("x");
-    const gw::TKelParserAttribute* y = root->GetTag(k)->AttributeByName("y");
+    const gw::XmlAttribute* x = root->GetTag(k)->AttributeByName("x");
+    const gw::XmlAttribute* y = root->GetTag(k)->AttributeByName("y");
     int px = -1;
     int py = -1;
     if (!x || !y || !ParseStrictInt(x->Value, px) || !ParseStrictInt(y->Value, py) || px < 0 ||
@@ -108,15 +108,15 @@ void CheckPictureLists(const ContentIndex& content, CheckProblems& problems) {
 
 void CheckGameParams(const std::string& text, CheckProblems& problems) {
   const std::string file = "GameParams.xml";
-  gw::TKelParser parser;
+  gw::XmlParser parser;
   parser.LoadFromText(text);
-  const gw::TKelXMLTag* root = parser.GetTag(0);
+  const gw::XmlTag* root = parser.GetTag(0);
   if (!root || root->Name != "GamePlayParams") {
     problems.Add(file, "missing, or its root tag is not GamePlayParams");
     return;
   }
   const auto value = [&](const char* name) {
-    const gw::TKelXMLTag* tag = root->TagByName(name);
+    const gw::XmlTag* tag = root->TagByName(name);
     return tag ? gw::Trim(tag->Text) : std::string();
   };
   struct Range { const char* name; int low; int high; };

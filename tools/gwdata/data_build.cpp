@@ -8,7 +8,7 @@
 #include "assets/codec/jpeg_codec.h"
 #include "assets/codec/png_codec.h"
 #include "assets/file_folder.h"
-#include "assets/png_morf.h"
+#include "assets/graphics_installer.h"
 #include "tools/gwdata/content_index.h"
 #include "tools/gwdata/fonts/font_catalog.h"
 #include "tools/gwdata/geometry_writer.h"
@@ -42,7 +42,7 @@ DataEntry EncodePicture(const Picture& picture) {
     // archive and joins them again on the player's machine; names are looked up without regard
     // to case, so the game still finds "x.png".
     name = name.substr(0, name.size() - 4) + kSplitPictureKind;
-    if (name.size() + 1 > gw::TFileFolder::kMaxNameLength) {
+    if (name.size() + 1 > gw::FileFolder::kMaxNameLength) {
       throw std::runtime_error("the picture name \"" + picture.name + "\" leaves no room for its mask");
     }
   }
@@ -149,7 +149,7 @@ DataSet BuildDataSet(const std::filesystem::path& contentDir) {
   // The content files first: a clash among them is found before the pictures are drawn.
   DataSet content;
   AddContentFiles(contentDir, content);
-  CheckUnique(content.archive, "archive", gw::TFileFolder::kMaxNameLength);
+  CheckUnique(content.archive, "archive", gw::FileFolder::kMaxNameLength);
   CheckUnique(content.loose, "data folder", 255);
   const std::vector<ScenePlan> scenes = AllScenePlans();
   DataSet data;
@@ -166,14 +166,14 @@ DataSet BuildDataSet(const std::filesystem::path& contentDir) {
     data.archive.push_back(std::move(entry));
   }
   data.loose = std::move(content.loose);
-  CheckUnique(data.archive, "archive", gw::TFileFolder::kMaxNameLength);
+  CheckUnique(data.archive, "archive", gw::FileFolder::kMaxNameLength);
   return data;
 }
 
 void WriteDataFolder(const DataSet& data, const std::filesystem::path& dataDir) {
   std::filesystem::create_directories(dataDir);
   const std::filesystem::path installed = dataDir / "game-installed.zxc.tmp";
-  auto folder = gw::TFileFolder::CreateEmpty(installed.string());
+  auto folder = gw::FileFolder::CreateEmpty(installed.string());
   for (const DataEntry& entry : data.archive) {
     folder->AddFile(entry.name, entry.tag, entry.bytes);
   }
@@ -181,7 +181,7 @@ void WriteDataFolder(const DataSet& data, const std::filesystem::path& dataDir) 
   folder.reset();
   // The distributed archive is the compact form, made by the same conversion the game's first
   // start reverses.
-  gw::TPNGMorf compact(kJpegQuality);
+  gw::GraphicsInstaller compact(kJpegQuality);
   compact.ConvertArchive(installed.string(), (dataDir / "game.zxc").string());
   std::filesystem::remove(installed);
   for (const DataEntry& entry : data.loose) {

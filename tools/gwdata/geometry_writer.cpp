@@ -90,9 +90,9 @@ std::vector<uint8_t> Connects() {
   return w.Take();
 }
 
-std::vector<uint8_t> SimpleFishkaTypes() {
+std::vector<uint8_t> SimplePieceTypes() {
   RecordWriter w(kSimpleTypeRecord);
-  for (const SimpleTypeSpec& type : SimpleTypes()) {
+  for (const OneCellType& type : SimpleTypes()) {
     w.Begin();
     w.ShortString(0, type.name);
     w.ShortString(33, type.nextRotateName);
@@ -108,7 +108,7 @@ std::vector<DataEntry> GeometryFiles() {
           {base + "_Points.dat", Points()},
           {base + "_Frags.dat", Frags()},
           {base + "_Connects.dat", Connects()},
-          {base + "_FishkasTypes.dat", SimpleFishkaTypes()}};
+          {base + "_FishkasTypes.dat", SimplePieceTypes()}};
 }
 
 }  // namespace gwdata

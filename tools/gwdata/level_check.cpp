@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "core/kel_parser.h"
+#include "core/xml_parser.h"
 #include "tools/gwdata/scene_plan.h"
 
 namespace gwdata {
@@ -14,19 +14,19 @@ public:
   LevelChecker(const LevelCheckContext& context, const std::string& file, CheckProblems& problems)
       : c_(context), file_(file), problems_(problems) {}
 
-  std::vector<CheckedLayer> Run(const gw::TKelXMLTag& root);
+  std::vector<CheckedLayer> Run(const gw::XmlTag& root);
 
 private:
   void Problem(const std::string& message) { problems_.Add(file_, message); }
   // A strict integer attribute; `fallback` when absent, and a problem when malformed.
-  int Int(const gw::TKelXMLTag& tag, const char* name, int fallback, bool required = false);
+  int Int(const gw::XmlTag& tag, const char* name, int fallback, bool required = false);
   void CheckPicture(const std::string& name, const std::string& what);
-  void CheckHeader(const gw::TKelXMLTag& root);
-  void CheckWeights(const gw::TKelXMLTag* weights);
-  void CheckProbabilities(const gw::TKelXMLTag* probabilities);
-  CheckedLayer CheckLayer(const gw::TKelXMLTag& tag, int index);
-  std::vector<int> ReadFrags(const gw::TKelXMLTag* frags, int altitude, const std::string& where);
-  void CheckFragEntries(const gw::TKelXMLTag* list, const CheckedLayer& layer, int typeLimit,
+  void CheckHeader(const gw::XmlTag& root);
+  void CheckWeights(const gw::XmlTag* weights);
+  void CheckProbabilities(const gw::XmlTag* probabilities);
+  CheckedLayer CheckLayer(const gw::XmlTag& tag, int index);
+  std::vector<int> ReadFrags(const gw::XmlTag* frags, int altitude, const std::string& where);
+  void CheckFragEntries(const gw::XmlTag* list, const CheckedLayer& layer, int typeLimit,
                         const std::string& what);
   void CheckFragPlace(int frag, int altitude, const std::string& where);
 
@@ -37,8 +37,8 @@ private:
   ScreenPoint cat_{-1000, -1000};
 };
 
-int LevelChecker::Int(const gw::TKelXMLTag& tag, const char* name, int fallback, bool required) {
-  const gw::TKelParserAttribute* a = tag.AttributeByName(name);
+int LevelChecker::Int(const gw::XmlTag& tag, const char* name, int fallback, bool required) {
+  const gw::XmlAttribute* a = tag.AttributeByName(name);
   int value = fallback;
   if (!a) {
     if (required) {
@@ -57,7 +57,7 @@ void LevelChecker::CheckPicture(const std::string& name, const std::string& what
   }
 }
 
-void LevelChecker::CheckHeader(const gw::TKelXMLTag& root) {
+void LevelChecker::CheckHeader(const gw::XmlTag& root) {
   // The progress bar divides the period into seven steps; a short period also floods the queue.
   if (Int(root, "NewFishkaPeriod", 0, true) < 1000) {
     Problem("NewFishkaPeriod must be at least 1000 ms");
@@ -65,7 +65,7 @@ void LevelChecker::CheckHeader(const gw::TKelXMLTag& root) {
   if (Int(root, "DropSectionRegeneration", 3000) < 0) {
     Problem("DropSectionRegeneration must not be negative");
   }
-  const gw::TKelXMLTag* back = root.TagByName("BackPicture");
+  const gw::XmlTag* back = root.TagByName("BackPicture");
   if (!back) {
     Problem("BackPicture is missing");
   } else {
@@ -74,7 +74,7 @@ void LevelChecker::CheckHeader(const gw::TKelXMLTag& root) {
       Problem("the background offset must not be negative");
     }
   }
-  const gw::TKelXMLTag* cat = root.TagByName("CatPoint");
+  const gw::XmlTag* cat = root.TagByName("CatPoint");
   if (!cat) {
     Problem("CatPoint is missing");
   } else {
@@ -86,9 +86,9 @@ void LevelChecker::CheckHeader(const gw::TKelXMLTag& root) {
               ") puts the cat or its bubble off the board");
     }
   }
-  const gw::TKelXMLTag* map = root.TagByName("PictureMap");
+  const gw::XmlTag* map = root.TagByName("PictureMap");
   for (int k = 0; map && k < map->TagCount(); ++k) {
-    const gw::TKelXMLTag* pic = map->GetTag(k);
+    const gw::XmlTag* pic = map->GetTag(k);
     CheckPicture(pic->Text, "PictureMap picture " + std::to_string(k));
     Int(*pic, "dx", 0);
     Int(*pic, "dy", 0);
@@ -96,11 +96,11 @@ void LevelChecker::CheckHeader(const gw::TKelXMLTag& root) {
   }
 }
 
-void LevelChecker::CheckWeights(const gw::TKelXMLTag* weights) {
+void LevelChecker::CheckWeights(const gw::XmlTag* weights) {
   long sum = 0;
   for (int k = 0; weights && k < weights->TagCount(); ++k) {
-    const gw::TKelXMLTag* fish = weights->GetTag(k);
-    const gw::TKelParserAttribute* name = fish->AttributeByName("Name");
+    const gw::XmlTag* fish = weights->GetTag(k);
+    const gw::XmlAttribute* name = fish->AttributeByName("Name");
     const std::string typeName = name ? name->Value : std::string();
     const int weight = Int(*fish, "Weight", 0, true);
     if (weight < 0) {
@@ -120,13 +120,13 @@ void LevelChecker::CheckWeights(const gw::TKelXMLTag* weights) {
   }
 }
 
-void LevelChecker::CheckProbabilities(const gw::TKelXMLTag* probabilities) {
+void LevelChecker::CheckProbabilities(const gw::XmlTag* probabilities) {
   // Without the tag the colour list stays empty and the first new piece cannot be drawn.
   if (!probabilities) {
     Problem("Probabilities is missing");
     return;
   }
-  const gw::TKelXMLTag* colours = probabilities->TagByName("ColorWeights");
+  const gw::XmlTag* colours = probabilities->TagByName("ColorWeights");
   if (colours) {
     const int normal = Int(*colours, "Normal", 1);
     const int yellow = Int(*colours, "Yellow", 0);
@@ -135,7 +135,7 @@ void LevelChecker::CheckProbabilities(const gw::TKelXMLTag* probabilities) {
       Problem("the colour weights must be non-negative and sum above 0");
     }
   }
-  const gw::TKelXMLTag* bonuses = probabilities->TagByName("BonusWeights");
+  const gw::XmlTag* bonuses = probabilities->TagByName("BonusWeights");
   if (!bonuses) {
     Problem("BonusWeights is missing");
     return;
@@ -173,7 +173,7 @@ void LevelChecker::CheckFragPlace(int frag, int altitude, const std::string& whe
   }
 }
 
-std::vector<int> LevelChecker::ReadFrags(const gw::TKelXMLTag* frags, int altitude, const std::string& where) {
+std::vector<int> LevelChecker::ReadFrags(const gw::XmlTag* frags, int altitude, const std::string& where) {
   std::string text = frags ? frags->Text : std::string();
   std::replace(text.begin(), text.end(), '\t', ' ');
   std::vector<int> list;
@@ -206,7 +206,7 @@ std::vector<int> LevelChecker::ReadFrags(const gw::TKelXMLTag* frags, int altitu
 
 // Entries of a layer's "PictureMap" or "Fishkas": each names a frag of the layer and a number
 // below `typeLimit`.
-void LevelChecker::CheckFragEntries(const gw::TKelXMLTag* list, const CheckedLayer& layer, int typeLimit,
+void LevelChecker::CheckFragEntries(const gw::XmlTag* list, const CheckedLayer& layer, int typeLimit,
                                     const std::string& what) {
   for (int k = 0; list && k < list->TagCount(); ++k) {
     const int frag = Int(*list->GetTag(k), "frag", -1, true);
@@ -219,7 +219,7 @@ void LevelChecker::CheckFragEntries(const gw::TKelXMLTag* list, const CheckedLay
   }
 }
 
-CheckedLayer LevelChecker::CheckLayer(const gw::TKelXMLTag& tag, int index) {
+CheckedLayer LevelChecker::CheckLayer(const gw::XmlTag& tag, int index) {
   const std::string where = "layer " + std::to_string(index);
   CheckedLayer layer;
   layer.altitude = Int(tag, "Altitude", 0);
@@ -233,12 +233,12 @@ CheckedLayer LevelChecker::CheckLayer(const gw::TKelXMLTag& tag, int index) {
   return layer;
 }
 
-std::vector<CheckedLayer> LevelChecker::Run(const gw::TKelXMLTag& root) {
+std::vector<CheckedLayer> LevelChecker::Run(const gw::XmlTag& root) {
   CheckHeader(root);
   CheckWeights(root.TagByName("FishkaWeights"));
   CheckProbabilities(root.TagByName("Probabilities"));
   std::vector<CheckedLayer> layers;
-  const gw::TKelXMLTag* tags = root.TagByName("Layers");
+  const gw::XmlTag* tags = root.TagByName("Layers");
   for (int k = 0; tags && k < tags->TagCount(); ++k) {
     layers.push_back(CheckLayer(*tags->GetTag(k), k));
   }
@@ -301,9 +301,9 @@ std::vector<CheckedLayer> CheckLevel(const LevelCheckContext& context, const std
     problems.Add(file, "the level file is missing");
     return {};
   }
-  gw::TKelParser parser;
+  gw::XmlParser parser;
   parser.LoadFromText(context.content.Text(file));
-  const gw::TKelXMLTag* root = parser.GetTag(0);
+  const gw::XmlTag* root = parser.GetTag(0);
   if (!root || root->Name != "Tidecraft_Level") {
     problems.Add(file, "the root tag is not Tidecraft_Level");
     return {};

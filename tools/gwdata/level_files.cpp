@@ -17,19 +17,19 @@ std::string JoinFrags(const std::vector<int>& frags) {
   return text;
 }
 
-void AddHeader(gw::TKelXMLTag& root, const ScenePlan& scene, const PlanLevel& level) {
-  root.AddAttribute("NewFishkaPeriod", Str(level.newFishkaPeriod));
+void AddHeader(gw::XmlTag& root, const ScenePlan& scene, const PlanLevel& level) {
+  root.AddAttribute("NewFishkaPeriod", Str(level.newPiecePeriod));
   root.AddAttribute("DropSectionRegeneration", Str(level.dropRegeneration));
   AddTag(root, "BackPicture", {{"x", Str(level.backX)}}, scene.backPicture);
   AddTag(root, "CatPoint", {{"x", Str(level.cat.x)}, {"y", Str(level.cat.y)}});
-  gw::TKelXMLTag* map = AddTag(root, "PictureMap", {});
+  gw::XmlTag* map = AddTag(root, "PictureMap", {});
   for (const PlanPicture& pic : level.pictures) {
     AddTag(*map, "Picture", {{"dx", Str(pic.dx)}, {"dy", Str(pic.dy)}}, pic.name);
   }
 }
 
-void AddDrawing(gw::TKelXMLTag& root, const PlanLevel& level) {
-  gw::TKelXMLTag* weights = AddTag(root, "FishkaWeights", {});
+void AddDrawing(gw::XmlTag& root, const PlanLevel& level) {
+  gw::XmlTag* weights = AddTag(root, "FishkaWeights", {});
   // Types not named keep weight 0, so only the pieces that come are listed.
   for (const FishWeight& w : level.weights) {
     if (w.weight == 0) {
@@ -37,7 +37,7 @@ void AddDrawing(gw::TKelXMLTag& root, const PlanLevel& level) {
     }
     AddTag(*weights, "Fish", {{"Name", w.name}, {"Weight", Str(w.weight)}});
   }
-  gw::TKelXMLTag* prob = AddTag(root, "Probabilities", {});
+  gw::XmlTag* prob = AddTag(root, "Probabilities", {});
   AddTag(*prob, "FishkaWithBonus", {}, "0");
   AddTag(*prob, "QuestFishkaProb", {}, "0");
   const auto& c = level.colourWeights;
@@ -47,13 +47,13 @@ void AddDrawing(gw::TKelXMLTag& root, const PlanLevel& level) {
          {{"Flake", Str(b[0])}, {"Sun", Str(b[1])}, {"Water", Str(b[2])}, {"Boom", Str(b[3])}});
 }
 
-void AddLayers(gw::TKelXMLTag& root, const PlanLevel& level) {
-  gw::TKelXMLTag* layers = AddTag(root, "Layers", {});
+void AddLayers(gw::XmlTag& root, const PlanLevel& level) {
+  gw::XmlTag* layers = AddTag(root, "Layers", {});
   for (const PlanLayer& layer : level.layers) {
-    gw::TKelXMLTag* tag = AddTag(*layers, "Layer",
+    gw::XmlTag* tag = AddTag(*layers, "Layer",
                                  {{"Altitude", Str(layer.altitude)}, {"BlockPicture", "CubicColor2.png"}});
     AddTag(*tag, "Frags", {}, JoinFrags(layer.frags));
-    gw::TKelXMLTag* pics = AddTag(*tag, "PictureMap", {});
+    gw::XmlTag* pics = AddTag(*tag, "PictureMap", {});
     for (int index : layer.pictures) {
       const PlanPicture& pic = level.pictures[static_cast<size_t>(index)];
       AddTag(*pics, "Pic", {{"frag", Str(pic.frag)}, {"type", Str(index)}});
@@ -73,7 +73,7 @@ DataEntry LevelFile(const ScenePlan& scene, const PlanLevel& level) {
 
 std::vector<DataEntry> SceneFiles(const ScenePlan& scene) {
   XmlDocument doc("Tidecraft_Scene");
-  gw::TKelXMLTag* levels = AddTag(doc.Root(), "Levels", {});
+  gw::XmlTag* levels = AddTag(doc.Root(), "Levels", {});
   std::vector<DataEntry> files;
   for (const PlanLevel& level : scene.levels) {
     AddTag(*levels, "Level", {{"Name", level.file}});

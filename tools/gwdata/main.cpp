@@ -43,7 +43,7 @@ int Build(const std::string& contentDir, const std::string& dataDir) {
 }
 
 int Check(const std::string& dataDir) {
-  gw::TFileFolder folder(dataDir + "/game.zxc");
+  gw::FileFolder folder(dataDir + "/game.zxc");
   folder.LoadAll();
   gwdata::ContentIndex index;
   for (int k = 0; k < folder.Count(); ++k) {

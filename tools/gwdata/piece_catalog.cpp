@@ -13,14 +13,14 @@ struct BlockFamily {
   std::array<std::string, 4> cells;
 };
 
-std::vector<ComplexTypeSpec> BuildComplexTypes() {
+std::vector<FourCellType> BuildComplexTypes() {
   // A closed ring of channels, then rings with one exit and with two opposite exits.
   const std::vector<BlockFamily> families = {
       {"BlockRing", {"23", "12", "34", "14"}},
       {"BlockExit", {"123", "12", "34", "14"}},
       {"BlockPass", {"123", "12", "34", "134"}},
   };
-  std::vector<ComplexTypeSpec> types;
+  std::vector<FourCellType> types;
   for (const BlockFamily& family : families) {
     std::vector<std::array<std::string, 4>> cycle{family.cells};
     for (auto next = TurnBlock(family.cells); next != family.cells; next = TurnBlock(next)) {
@@ -39,11 +39,11 @@ std::vector<ComplexTypeSpec> BuildComplexTypes() {
 
 }  // namespace
 
-const std::vector<SimpleTypeSpec>& SimpleTypes() {
-  static const std::vector<SimpleTypeSpec> types = [] {
+const std::vector<OneCellType>& SimpleTypes() {
+  static const std::vector<OneCellType> types = [] {
     const char* names[] = {"0",  "1",  "2",  "3",   "4",   "12",  "13",  "14",
                            "23", "24", "34", "123", "124", "134", "234", "1234"};
-    std::vector<SimpleTypeSpec> list;
+    std::vector<OneCellType> list;
     for (const char* name : names) {
       list.push_back({name, TurnSignature(name)});
     }
@@ -87,17 +87,17 @@ std::string ConnectedBorders(int cell, const std::string& signature) {
   return borders;
 }
 
-const std::vector<ComplexTypeSpec>& ComplexTypes() {
-  static const std::vector<ComplexTypeSpec> types = BuildComplexTypes();
+const std::vector<FourCellType>& ComplexTypes() {
+  static const std::vector<FourCellType> types = BuildComplexTypes();
   return types;
 }
 
 std::vector<std::string> AllTypeNames() {
   std::vector<std::string> names;
-  for (const SimpleTypeSpec& t : SimpleTypes()) {
+  for (const OneCellType& t : SimpleTypes()) {
     names.push_back(t.name);
   }
-  for (const ComplexTypeSpec& t : ComplexTypes()) {
+  for (const FourCellType& t : ComplexTypes()) {
     names.push_back(t.name);
   }
   return names;

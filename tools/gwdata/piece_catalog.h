@@ -8,13 +8,13 @@ namespace gwdata {
 
 // The piece catalogue. A one-cell type's name is its connection signature: the ascending
 // digits of the borders through which it opens, "0" for none.
-struct SimpleTypeSpec {
+struct OneCellType {
   std::string name;
   std::string nextRotateName;  // the type it becomes when turned clockwise
 };
 
 // The sixteen one-cell types in file order; the index is the type number.
-const std::vector<SimpleTypeSpec>& SimpleTypes();
+const std::vector<OneCellType>& SimpleTypes();
 
 // A signature turned clockwise: every border d becomes d mod 4 + 1, digits re-sorted.
 std::string TurnSignature(const std::string& signature);
@@ -28,7 +28,7 @@ inline constexpr std::array<const char*, 4> kBlockInternalBorders = {"23", "12",
 // Frag offset of each block cell from the block's left cell in the lattice numbering.
 std::array<int, 4> BlockFragOffsets();
 
-struct ComplexTypeSpec {
+struct FourCellType {
   std::string family;  // the rotations of one shape share it
   std::string name;
   std::string nextRotateName;
@@ -43,7 +43,7 @@ std::array<std::string, 4> TurnBlock(const std::array<std::string, 4>& cells);
 std::string ConnectedBorders(int cell, const std::string& signature);
 
 // The four-cell types, each rotation cycle complete and in cycle order.
-const std::vector<ComplexTypeSpec>& ComplexTypes();
+const std::vector<FourCellType>& ComplexTypes();
 
 // Names of every piece type: the simple ones, then the complex ones.
 std::vector<std::string> AllTypeNames();

@@ -27,8 +27,8 @@ constexpr int kCellOffsetV[4] = {0, 0, 1, 1};
 DataEntry ComplexTypesFile() {
   XmlDocument doc("ComplexFishkaTypes");
   const auto offsets = BlockFragOffsets();
-  for (const ComplexTypeSpec& type : ComplexTypes()) {
-    gw::TKelXMLTag* tag = AddTag(doc.Root(), "FishkaType",
+  for (const FourCellType& type : ComplexTypes()) {
+    gw::XmlTag* tag = AddTag(doc.Root(), "FishkaType",
                                  {{"Name", type.name},
                                   {"NextRotateName", type.nextRotateName},
                                   {"Width", "2"},
@@ -48,7 +48,7 @@ DataEntry ComplexTypesFile() {
 DataEntry FishCombinationsFile() {
   std::string text;
   std::string family;
-  for (const ComplexTypeSpec& type : ComplexTypes()) {
+  for (const FourCellType& type : ComplexTypes()) {
     // Rotations of one family share a combination; each rotation is one stamp.
     if (type.family != family) {
       family = type.family;

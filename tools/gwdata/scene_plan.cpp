@@ -20,21 +20,21 @@ struct WeightMix {
   int bomb = 0;
 };
 
-struct LayerSpec {
+struct LayerPlan {
   int altitude = 0;
   CellBlock block;
   const char* part = "";
   int rise = 0;
 };
 
-struct LevelSpec {
+struct LevelPlan {
   const char* theme;
   ScreenPoint cat;
-  int newFishkaPeriod;
+  int newPiecePeriod;
   WeightMix mix;
   std::array<int, 3> colours;
   std::array<int, 4> bonuses;
-  std::vector<LayerSpec> layers;
+  std::vector<LayerPlan> layers;
 };
 
 // Scene 1, the harbour at dawn. Every level shares the background offset 0: a finished
@@ -43,8 +43,8 @@ struct LevelSpec {
 // Level 0 carries the tutorial: its first two pieces ("13" and "134") go to (382, 250) and
 // (382, 295), the cells (13, 10) and (12, 11), and the bonus of its last step lies on the last
 // cell of layer 2 near (409, 228). Levels 1 and 2 need layers 1 and 2 to activate in turn.
-const std::vector<LevelSpec>& SceneOneLevels() {
-  static const std::vector<LevelSpec> levels = {
+const std::vector<LevelPlan>& SceneOneLevels() {
+  static const std::vector<LevelPlan> levels = {
       {"Crates on the quay, stacked for the morning boat",
        {150, 450}, 9000, {3, 3, 4, 3, 1, 1, 0, 0, 0}, {1, 0, 0}, {1, 1, 1, 1},
        {{0, {11, 10, 4, 2}, "bottom tier of wooden crates on the quay stones", 0},
@@ -78,7 +78,7 @@ const std::vector<LevelSpec>& SceneOneLevels() {
 
 std::vector<FishWeight> Weights(const WeightMix& mix) {
   std::vector<FishWeight> weights;
-  for (const SimpleTypeSpec& type : SimpleTypes()) {
+  for (const OneCellType& type : SimpleTypes()) {
     const std::string& n = type.name;
     int w = mix.tee;
     if (n == "0") {
@@ -94,7 +94,7 @@ std::vector<FishWeight> Weights(const WeightMix& mix) {
     }
     weights.push_back({n, w});
   }
-  for (const ComplexTypeSpec& type : ComplexTypes()) {
+  for (const FourCellType& type : ComplexTypes()) {
     weights.push_back({type.name, mix.complex});
   }
   weights.push_back({"Star", mix.star});
@@ -113,7 +113,7 @@ std::vector<int> BlockFrags(const CellBlock& block) {
   return frags;
 }
 
-PlanPicture BlockPicture(const LayerSpec& item, int layer, const std::string& name) {
+PlanPicture BlockPicture(const LayerPlan& item, int layer, const std::string& name) {
   constexpr int kMargin = 4;
   const CellBlock& b = item.block;
   const int raise = kAltitudeStep * (item.altitude + 1);
@@ -143,17 +143,17 @@ PlanPicture BlockPicture(const LayerSpec& item, int layer, const std::string& na
   return pic;
 }
 
-PlanLevel MakeLevel(int scene, int number, const LevelSpec& item) {
+PlanLevel MakeLevel(int scene, int number, const LevelPlan& item) {
   const std::string prefix = "S" + std::to_string(scene) + "L" + std::to_string(number);
   PlanLevel level;
   level.file = "Scene" + std::to_string(scene) + "_Level" + std::to_string(number) + ".xml";
   level.theme = item.theme;
   level.cat = item.cat;
-  level.newFishkaPeriod = item.newFishkaPeriod;
+  level.newPiecePeriod = item.newPiecePeriod;
   level.weights = Weights(item.mix);
   level.colourWeights = item.colours;
   level.bonusWeights = item.bonuses;
-  for (const LayerSpec& layerSpec : item.layers) {
+  for (const LayerPlan& layerSpec : item.layers) {
     const int index = static_cast<int>(level.layers.size());
     PlanLayer layer;
     layer.altitude = layerSpec.altitude;
@@ -176,7 +176,7 @@ std::vector<ScenePlan> AllScenePlans() {
   scene.backWidth = 1600;
   scene.sceneFile = "Scene1.xml";
   int number = 0;
-  for (const LevelSpec& item : SceneOneLevels()) {
+  for (const LevelPlan& item : SceneOneLevels()) {
     scene.levels.push_back(MakeLevel(scene.scene, number++, item));
   }
   return {scene};

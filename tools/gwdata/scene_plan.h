@@ -61,7 +61,7 @@ struct PlanLevel {
   std::string theme;  // what the level builds, for the artist
   int backX = 0;      // background offset
   ScreenPoint cat;    // the cat's point (screen)
-  int newFishkaPeriod = 0;
+  int newPiecePeriod = 0;
   int dropRegeneration = 3000;
   std::vector<FishWeight> weights;
   std::array<int, 3> colourWeights{};  // Normal, Yellow, Green

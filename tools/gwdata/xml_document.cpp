@@ -13,10 +13,10 @@ std::vector<uint8_t> XmlDocument::Bytes() {
   return {text.begin(), text.end()};
 }
 
-gw::TKelXMLTag* AddTag(gw::TKelXMLTag& parent, const std::string& name,
+gw::XmlTag* AddTag(gw::XmlTag& parent, const std::string& name,
                        std::initializer_list<std::pair<const char*, std::string>> attributes,
                        const std::string& text) {
-  gw::TKelXMLTag* tag = parent.AddTag(name, text);
+  gw::XmlTag* tag = parent.AddTag(name, text);
   for (const auto& [attrName, value] : attributes) {
     tag->AddAttribute(attrName, value);
   }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/kel_parser.h"
+#include "core/xml_parser.h"
 
 namespace gwdata {
 
@@ -12,16 +12,16 @@ namespace gwdata {
 class XmlDocument {
 public:
   explicit XmlDocument(const std::string& rootName);
-  gw::TKelXMLTag& Root() { return *root_; }
+  gw::XmlTag& Root() { return *root_; }
   std::vector<uint8_t> Bytes();
 
 private:
-  gw::TKelParser parser_;
-  gw::TKelXMLTag* root_;
+  gw::XmlParser parser_;
+  gw::XmlTag* root_;
 };
 
 // Adds a child tag with attributes given as name/value pairs.
-gw::TKelXMLTag* AddTag(gw::TKelXMLTag& parent, const std::string& name,
+gw::XmlTag* AddTag(gw::XmlTag& parent, const std::string& name,
                        std::initializer_list<std::pair<const char*, std::string>> attributes,
                        const std::string& text = {});
 

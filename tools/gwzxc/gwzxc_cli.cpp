@@ -8,8 +8,8 @@
 #include <ostream>
 
 #include "assets/file_folder.h"
-#include "assets/png_morf.h"
-#include "core/kel_exception.h"
+#include "assets/graphics_installer.h"
+#include "core/game_error.h"
 
 namespace gwzxc {
 
@@ -64,11 +64,11 @@ Command ParseOperands(const std::vector<std::string>& args) {
 std::vector<uint8_t> ReadWholeFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file || std::filesystem::is_directory(path)) {
-        throw gw::KelException("Cannot read file " + path);
+        throw gw::GameError("Cannot read file " + path);
     }
     std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     if (file.bad()) {
-        throw gw::KelException("Cannot read file " + path);
+        throw gw::GameError("Cannot read file " + path);
     }
     return bytes;
 }
@@ -78,7 +78,7 @@ void WriteWholeFile(const std::string& path, const gw::MemoryStream& stream) {
     file.write(reinterpret_cast<const char*>(stream.Data()), static_cast<std::streamsize>(stream.Size()));
     file.close();
     if (!file) {
-        throw gw::KelException("Cannot write file " + path);
+        throw gw::GameError("Cannot write file " + path);
     }
 }
 
@@ -86,7 +86,7 @@ void List(const Command& command, std::ostream& out) {
     if (command.operands.size() != 1) {
         throw UsageError{"list takes one archive"};
     }
-    gw::TFileFolder folder(command.operands[0]);
+    gw::FileFolder folder(command.operands[0]);
     for (int i = 0; i < folder.Count(); ++i) {
         const gw::FileFolderEntry& entry = folder.Entry(i);
         out << entry.Name << '\t' << entry.Size << '\t' << entry.Tag << '\n';
@@ -96,7 +96,7 @@ void List(const Command& command, std::ostream& out) {
 // An entry name used as an output path must not leave the current folder.
 void CheckPlainName(const std::string& name) {
     if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) {
-        throw gw::KelException("Cannot extract " + name + " without an output name");
+        throw gw::GameError("Cannot extract " + name + " without an output name");
     }
 }
 
@@ -105,7 +105,7 @@ void Extract(const Command& command) {
     if (ops.size() != 2 && ops.size() != 3) {
         throw UsageError{"extract takes an archive, a name and an optional output file"};
     }
-    gw::TFileFolder folder(ops[0]);
+    gw::FileFolder folder(ops[0]);
     const gw::MemoryStream& stream = gw::FindFileInFolder(folder, ops[1]);
     std::string outPath = ops.size() == 3 ? ops[2] : "";
     if (outPath.empty()) {
@@ -115,7 +115,7 @@ void Extract(const Command& command) {
     WriteWholeFile(outPath, stream);
 }
 
-void AddFiles(gw::TFileFolder& folder, const Command& command) {
+void AddFiles(gw::FileFolder& folder, const Command& command) {
     for (size_t i = 1; i < command.operands.size(); ++i) {
         const std::string& path = command.operands[i];
         folder.AddFile(std::filesystem::path(path).filename().string(), command.tag, ReadWholeFile(path));
@@ -126,7 +126,7 @@ void Create(const Command& command) {
     if (command.operands.size() < 2) {
         throw UsageError{"create takes an archive and at least one file"};
     }
-    auto folder = gw::TFileFolder::CreateEmpty(command.operands[0]);
+    auto folder = gw::FileFolder::CreateEmpty(command.operands[0]);
     AddFiles(*folder, command);
     folder->Save();
 }
@@ -135,7 +135,7 @@ void Add(const Command& command) {
     if (command.operands.size() < 2) {
         throw UsageError{"add takes an archive and at least one file"};
     }
-    gw::TFileFolder folder(command.operands[0]);
+    gw::FileFolder folder(command.operands[0]);
     AddFiles(folder, command);
     folder.Save();
 }
@@ -150,7 +150,7 @@ void Convert(const std::string& verb, const Command& command, std::ostream& out)
     if (source.find('"') != std::string::npos || dest.find('"') != std::string::npos) {
         throw UsageError{"archive paths may not contain double quotes"};
     }
-    gw::TPNGMorf morf(kJpegQuality);
+    gw::GraphicsInstaller morf(kJpegQuality);
     morf.OnProgress = [&out](const std::string& text, int) { out << text << '\n'; };
     if (verb == "install") {
         if (std::filesystem::exists(dest)) {
@@ -161,7 +161,7 @@ void Convert(const std::string& verb, const Command& command, std::ostream& out)
         return;
     }
     if (!std::filesystem::exists(source)) {
-        throw gw::KelException("Can not find file " + source + "!");
+        throw gw::GameError("Can not find file " + source + "!");
     }
     morf.ConvertArchive(source, dest);
 }

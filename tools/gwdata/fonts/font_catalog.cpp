@@ -5,7 +5,7 @@
 namespace gwdata {
 namespace {
 
-struct FontSpec {
+struct FontRecipe {
   const char* name;
   const char* file;
   int pixelSize;
@@ -37,7 +37,7 @@ uint8_t Coverage(const GlyphBitmap& g, int x, int y) {
   return g.coverage[static_cast<size_t>(y * g.width + x)];
 }
 
-std::vector<GlyphCell> RenderCells(const FontSpec& item, const std::string& fontDir,
+std::vector<GlyphCell> RenderCells(const FontRecipe& item, const std::string& fontDir,
                                    const std::vector<char32_t>& codes, int& height) {
   GlyphRenderer renderer(fontDir + item.file, item.pixelSize);
   height = renderer.Ascender() + renderer.Descender() + 2 * item.outline;
@@ -95,7 +95,7 @@ GlyphCell OutlinedCell(const GlyphBitmap& glyph, int ascender, int height, int o
 }
 
 std::vector<FontFiles> RenderAllFonts(const std::string& fontDir) {
-  const FontSpec specs[] = {
+  const FontRecipe specs[] = {
       {"KelUnicode", "DejaVuSans.ttf", 14, 0},
       {"Artistik", "DejaVuSans-Bold.ttf", 24, 2},
       {"ArtistikDigits", "DejaVuSans-Bold.ttf", 40, 3},
@@ -103,7 +103,7 @@ std::vector<FontFiles> RenderAllFonts(const std::string& fontDir) {
   std::vector<char32_t> digits = {U' ', U'+', U'-'};
   AddRange(digits, U'0', U'9');
   std::vector<FontFiles> fonts;
-  for (const FontSpec& item : specs) {
+  for (const FontRecipe& item : specs) {
     int height = 0;
     const bool digitsOnly = std::string(item.name) == "ArtistikDigits";
     const std::vector<GlyphCell> cells = RenderCells(item, fontDir, digitsOnly ? digits : TextCharacters(), height);

@@ -61,8 +61,8 @@ Picture DrawPlate(int variant) {
 
 Picture DrawCentredSoft(const std::string& name, Rgb colour, double alpha, double grow, Pt shift,
                         int blur) {
-  Canvas canvas(OreolMetrics::kWidth, OreolMetrics::kHeight);
-  const Pt ref{OreolMetrics::kWidth / 2.0, OreolMetrics::kHeight / 2.0};
+  Canvas canvas(HaloMetrics::kWidth, HaloMetrics::kHeight);
+  const Pt ref{HaloMetrics::kWidth / 2.0, HaloMetrics::kHeight / 2.0};
   const Polygon cell = CellShape::CellAt(ref);
   DrawSoftShape(
       canvas.cr(), canvas.width(), canvas.height(),

@@ -14,7 +14,7 @@ namespace gwdata {
 std::vector<Picture> DrawBoardPictures();
 
 // Where the cell's reference point lies inside the centred glow and shadow pictures.
-struct OreolMetrics {
+struct HaloMetrics {
   static constexpr int kWidth = 136;
   static constexpr int kHeight = 128;
 };

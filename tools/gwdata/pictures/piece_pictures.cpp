@@ -51,7 +51,7 @@ void DrawBlockSeams(cairo_t* cr, const Polygon& face) {
   cairo_restore(cr);
 }
 
-Picture DrawBlockPiece(const ComplexTypeSpec& item, const Glaze& glaze) {
+Picture DrawBlockPiece(const FourCellType& item, const Glaze& glaze) {
   Canvas canvas(kBlockWidth, kBlockHeight);
   const Pt l = kBlockLeftVertex;
   const Pt u = CellShape::kU;
@@ -158,12 +158,12 @@ Picture DrawBomb() {
 
 }  // namespace
 
-std::vector<Picture> DrawPiecePictures(const std::vector<SimpleTypeSpec>& simple,
-                                       const std::vector<ComplexTypeSpec>& blocks) {
+std::vector<Picture> DrawPiecePictures(const std::vector<OneCellType>& simple,
+                                       const std::vector<FourCellType>& blocks) {
   std::vector<Picture> out;
   for (const Glaze& glaze : Glazes()) {
-    for (const SimpleTypeSpec& type : simple) out.push_back(DrawSimplePiece(type.name, glaze));
-    for (const ComplexTypeSpec& block : blocks) out.push_back(DrawBlockPiece(block, glaze));
+    for (const OneCellType& type : simple) out.push_back(DrawSimplePiece(type.name, glaze));
+    for (const FourCellType& block : blocks) out.push_back(DrawBlockPiece(block, glaze));
     out.push_back(DrawStar(glaze));
   }
   out.push_back(DrawBomb());

@@ -10,7 +10,7 @@ namespace gwdata {
 
 // Every piece picture: each one-cell type and each four-cell type (its picture base name is
 // its type name) in the three colours, the stars and the bomb.
-std::vector<Picture> DrawPiecePictures(const std::vector<SimpleTypeSpec>& simple,
-                                       const std::vector<ComplexTypeSpec>& blocks);
+std::vector<Picture> DrawPiecePictures(const std::vector<OneCellType>& simple,
+                                       const std::vector<FourCellType>& blocks);
 
 }  // namespace gwdata

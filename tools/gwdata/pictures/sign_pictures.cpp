@@ -80,13 +80,13 @@ void DrawBurst(cairo_t* cr, Pt c, double r) {
   cairo_fill(cr);
 }
 
-struct SignSpec {
+struct BonusSignStyle {
   const char* name;
   Rgb badge;
   std::function<void(cairo_t*, Pt, double)> icon;
 };
 
-Picture DrawSign(const SignSpec& item) {
+Picture DrawSign(const BonusSignStyle& item) {
   Canvas canvas(TileMetrics::kWidth, TileMetrics::kHeight);
   cairo_t* cr = canvas.cr();
   const Pt c{27, 19};
@@ -166,14 +166,14 @@ Picture DrawMapPoint(const char* name, int size, Rgb fill, int mark) {
 }  // namespace
 
 std::vector<Picture> DrawBonusSigns() {
-  const SignSpec signs[] = {
+  const BonusSignStyle signs[] = {
       {"BonusSignFlake.png", Hex(0x6FB8E8), DrawSnowflake},
       {"BonusSignSun.png", Hex(0xF29B30), DrawSunIcon},
       {"BonusSignWater.png", palette::kTeal, DrawDrop},
       {"BonusSignBoom.png", Hex(0xD9483B), DrawBurst},
   };
   std::vector<Picture> out;
-  for (const SignSpec& s : signs) out.push_back(DrawSign(s));
+  for (const BonusSignStyle& s : signs) out.push_back(DrawSign(s));
   return out;
 }
 

@@ -13,7 +13,7 @@ namespace gwdata {
 // Sizes shared by every picture that sits on a board cell. A tile's top face is its cell's
 // rhombus moved in by kTileInset, so neighbouring tiles leave a groove between them; its sides
 // fall kTileThickness below. A piece is drawn kTileThickness higher than its cell (the game's
-// FishkaShiftYUp), so it stands exactly on the plate beneath it, and a side never reaches into a
+// PieceShiftYUp), so it stands exactly on the plate beneath it, and a side never reaches into a
 // neighbouring tile's face (the side's slant is at most the two insets together).
 struct TileMetrics {
   static constexpr double kTileInset = 2.0;
