@@ -70,7 +70,7 @@ int Autoplay::FilledSlots() const {
 
 void Autoplay::NextEvents(int64_t now, std::vector<platform::Event>& out) {
     const GameSession& s = ctx_.session;
-    if (s.gameState != kPlaying || s.levelFinished || now < nextMove_) {
+    if (s.gameState != GameState::Playing || s.levelFinished || now < nextMove_) {
         return;
     }
     const std::size_t before = out.size();

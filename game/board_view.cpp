@@ -69,18 +69,18 @@ void BoardView::DrawBoardFrame(const std::string& dest) {
 }
 
 void BoardView::DrawGameStateBackground() {
-    const int state = ctx_.session.gameState;
+    const GameState state = ctx_.session.gameState;
     // The board is built while the intro still runs, so it stands ready when play starts.
-    const bool play = state == kPlaying || state == kPaused || state == kSceneFinish || state == kLevelIntro ||
-                      state == kElementsEnter;
-    if (play || state == kLayerFall) {
+    const bool play = state == GameState::Playing || state == GameState::Paused || state == GameState::SceneFinish || state == GameState::LevelIntro ||
+                      state == GameState::ElementsEnter;
+    if (play || state == GameState::LayerFall) {
         DrawSection(kBackground);
         DrawFrags(kBackground);
         DrawBoardFrame(kBackground);
-        if (state == kLayerFall) {
+        if (state == GameState::LayerFall) {
             DrawPicture("DropSection.png", kBackground, 675, 500);
             DrawPicture("GProgress.png", kBackground, 789, 254);
-        } else if (state != kSceneFinish && !ctx_.session.levelFinished) {
+        } else if (state != GameState::SceneFinish && !ctx_.session.levelFinished) {
             DrawPicture("DropSection.png", kBackground, 675, 500);
         }
     }
@@ -97,15 +97,15 @@ void BoardView::DrawFrags(const std::string& dest) {
                 DrawPlates(layer, dest);
                 DrawLayerLights(li, dest);
             }
-            if (!layer.complete && !(fresh && s.gameState == kLayerFall)) {
+            if (!layer.complete && !(fresh && s.gameState == GameState::LayerFall)) {
                 DrawLayerPieces(layer, dest);
             }
             continue;
         }
-        if (layer.altitude == 0 && s.gameState != kSceneFinish) {
+        if (layer.altitude == 0 && s.gameState != GameState::SceneFinish) {
             DrawShadows(layer, dest);
         }
-        if (layer.complete && !(s.gameState == kLayerFall && li == s.fallingLayer)) {
+        if (layer.complete && !(s.gameState == GameState::LayerFall && li == s.fallingLayer)) {
             DrawPicMap(li, dest);
         }
     }
@@ -164,11 +164,11 @@ void BoardView::DrawLayerLights(int li, const std::string& dest) {
 
 void BoardView::DrawPicMap(int li, const std::string& dest) {
     const GameSession& s = ctx_.session;
-    if (s.gameState == kSceneFinish || li < 0 || li >= static_cast<int>(s.layers.size())) {
+    if (s.gameState == GameState::SceneFinish || li < 0 || li >= static_cast<int>(s.layers.size())) {
         return;
     }
     const Layer& layer = s.layers[static_cast<std::size_t>(li)];
-    const bool falling = s.gameState == kLayerFall && li == s.fallingLayer;
+    const bool falling = s.gameState == GameState::LayerFall && li == s.fallingLayer;
     for (std::size_t j = 0; j < layer.pics.size(); ++j) {
         const LayerPic& pic = layer.pics[j];
         if (pic.type < 0 || pic.type >= static_cast<int>(s.settings.pictureMap.size())) {
@@ -200,6 +200,6 @@ void BoardView::DrawRevealStep(int last) {
     }
 }
 
-void BoardView::MarkWholeScreenDirty() { redraw_.AddRedrawRect(Rect{0, 0, 800, 600}); }
+void BoardView::MarkWholeScreenDirty() { redraw_.AddRedrawRect(kWholeScreen); }
 
 }  // namespace gw

@@ -63,14 +63,14 @@ void BoardView::DrawProgressBar(int64_t now, const std::string& dest) {
 }
 
 void BoardView::DrawFrameUnderWindows(int64_t now) {
-    const int state = ctx_.session.gameState;
-    if (state == kLevelIntro) {
+    const GameState state = ctx_.session.gameState;
+    if (state == GameState::LevelIntro) {
         DrawSection(kFrame);
         DrawBoardFrame(kFrame);
         return;
     }
     surf_.DrawSurface(kBackground, kFrame, 0, 0);
-    if (state == kLayerFall) {
+    if (state == GameState::LayerFall) {
         DrawProgressBar(now, kFrame);
         DrawPicture("Stack.png", kFrame, 459, 191);
         DrawQueue(now, kFrame);
@@ -78,7 +78,7 @@ void BoardView::DrawFrameUnderWindows(int64_t now) {
         DrawPicMap(ctx_.session.fallingLayer, kFrame);
         return;
     }
-    const bool elements = state == kPlaying || state == kPaused || state == kElementsEnter;
+    const bool elements = state == GameState::Playing || state == GameState::Paused || state == GameState::ElementsEnter;
     if (elements) {
         DrawPicture("Stack.png", kFrame, 459, 191);
         DrawPicture("GProgress.png", kFrame, 789, 254);

@@ -5,21 +5,10 @@
 #include <vector>
 
 #include "game/board_model.h"
+#include "game/game_state.h"
 #include "game/game_params.h"
 
 namespace gw {
-
-enum GameStateValue : int {
-    kPlaying = 1,
-    kLevelWon = 2,
-    kLevelMap = 3,
-    kPaused = 4,
-    kTitle = 5,
-    kLevelIntro = 11,
-    kLayerFall = 12,
-    kSceneFinish = 13,
-    kElementsEnter = 14,
-};
 
 enum GameMode : int { kGameModeNoLose = 1, kGameModeNormal = 2 };
 
@@ -96,7 +85,7 @@ struct GameTimers {
 
 // All gameplay state of the running game. The shell wires it; the board view reads it to draw.
 struct GameSession {
-    int gameState = kTitle;
+    GameState gameState = GameState::Title;
     int gameMode = kGameModeNormal;
     int sceneNumber = 1;
     int levelNumber = 0;

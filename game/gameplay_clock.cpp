@@ -12,7 +12,7 @@ void GameOver(GameContext& ctx) {
     ctx.host.ShowModal("WGameOver");
     ctx.host.StopAllSound();
     ctx.host.PlaySound("GameOver.ogg");
-    ctx.session.gameState = kPaused;
+    ctx.session.gameState = GameState::Paused;
     ctx.hooks.RedrawBoardBackground();
     ctx.hooks.MarkScreenDirty();
 }
@@ -147,15 +147,36 @@ void PauseGameTime(GameSession& s, int64_t now) {
     }
 }
 
+namespace {
+
+// A deadline that is not set (-1) stays unset.
+void Shift(int64_t& deadline, int64_t by) {
+    if (deadline != -1) {
+        deadline += by;
+    }
+}
+
+}  // namespace
+
+// Every running deadline moves on by the paused time, so after a pause the level goes on
+// exactly where it stopped: no piece arrives at once, the drop section does not reopen early,
+// the progress bar does not jump, pieces finish sliding into the queue.
 void ResumeGameTime(GameSession& s, int64_t now) {
     if (s.timers.pausedAt == -1) {
         return;
     }
     const int64_t paused = now - s.timers.pausedAt;
     s.timers.pausedAt = -1;
-    s.timers.nextNewPiece += paused;
-    s.dropSection.reopenTime += paused;
-    s.timers.lastAction += paused;
+    GameTimers& t = s.timers;
+    for (int64_t* deadline : {&t.nextNewPiece, &t.generationBlockedUntil, &t.nextBonusCheck, &t.lastAction,
+                              &t.nextAlarm, &t.recolourTime, &t.backgroundRedraw, &t.screenRefresh, &t.nextFallStep,
+                              &t.settleTime, &t.nextRevealStep, &t.introEnd, &t.nextSceneStep, &t.levelStart,
+                              &s.dropSection.reopenTime, &s.dropSection.acceleratedUntil, &s.catMindTime}) {
+        Shift(*deadline, paused);
+    }
+    for (Piece& piece : s.pieces) {
+        Shift(piece.contactTime, paused);
+    }
 }
 
 }  // namespace gw

@@ -17,8 +17,8 @@ bool IsQueueShort(const GameSession& s);
 // The "WGame_BGenerateFish" button: a piece at once, and the period starts again.
 void GenerateFishNow(GameContext& ctx, int64_t now);
 
-// Pausing stops the gameplay deadlines: on resume the next new piece, the drop section's
-// reopening and the last player action move on by the time spent paused.
+// Pausing stops the gameplay clock: on resume every running deadline (new pieces, the drop
+// section, bonuses, layer and level timers, queue arrivals) moves on by the time spent paused.
 void PauseGameTime(GameSession& s, int64_t now);
 void ResumeGameTime(GameSession& s, int64_t now);
 

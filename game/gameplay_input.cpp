@@ -9,7 +9,6 @@ namespace {
 
 constexpr ClickRect kTitleCat{420, 420, 581, 541};
 constexpr ClickRect kBoard{5, 30, 795, 596};
-constexpr Rect kWholeScreen{0, 0, 799, 599};
 
 }  // namespace
 
@@ -23,14 +22,20 @@ bool GameplayInput::MouseDown(GameMouseButton button, int shift, int x, int y, i
         return false;
     }
     GameSession& s = ctx_.session;
-    if (s.gameState != kPlaying) {
+    if (s.gameState != GameState::Playing) {
         if (topWindow == "WTitle" && kTitleCat.Contains(x, y)) {
             ctx_.host.PlaySound("ClickTitleCat.ogg");
         }
         return true;
     }
+    // A window over the level takes its own clicks; only the full-screen game window lets
+    // them through to the board.
+    if (!topWindow.empty() && topWindow != "WGame") {
+        return true;
+    }
     s.mouseX = x;
     s.mouseY = y;
+    const int handBefore = s.hand;
     if (button == GameMouseButton::Left && !s.levelFinished) {
         LeftClick(x, y, now);
         if (s.sceneNumber == 1 && s.levelNumber == 0 && s.tutorialStep < 8) {
@@ -39,7 +44,10 @@ bool GameplayInput::MouseDown(GameMouseButton button, int shift, int x, int y, i
     } else if (button == GameMouseButton::Right) {
         RightClick(shift);
     }
-    return true;
+    // A click on the queue or the drop section, or one that picked up, put down or turned a
+    // piece, is the game's alone.
+    const bool handled = InQueueArea(x, y) || InDropSection(x, y) || handBefore >= 0 || s.hand >= 0;
+    return !handled;
 }
 
 void GameplayInput::LeftClick(int x, int y, int64_t now) {
@@ -90,12 +98,12 @@ void GameplayInput::RightClick(int shift) {
 }
 
 bool GameplayInput::MouseWheel(int delta) {
-    if (ctx_.session.gameState != kPlaying || ctx_.session.hand < 0) {
+    if (ctx_.session.gameState != GameState::Playing || ctx_.session.hand < 0) {
         return true;
     }
     ctx_.host.PlaySound("RotateFishka.ogg");
     TurnHeldPiece(delta >= 1);
-    redraw_.AddRedrawRect(Rect{0, 0, 800, 600});
+    redraw_.AddRedrawRect(kWholeScreen);
     return false;
 }
 
@@ -111,13 +119,13 @@ bool GameplayInput::MouseMove(int x, int y, int64_t now, const std::string& topW
     s.mouseX = x;
     s.mouseY = y;
     lastMoveTime_ = now;
-    if (s.gameState == kPlaying) {
+    if (s.gameState == GameState::Playing) {
         if (demo_.IsRecording()) {
             demo_.RecordLine("<MouseMove>");
         }
         CentreHeldPiece();
         catHover_ = ctx_.hooks.IsCatIdle() && s.catMind >= 0 && s.InCatRect(x, y);
-    } else if (s.gameState == kTitle && topWindow == "WTitle") {
+    } else if (s.gameState == GameState::Title && topWindow == "WTitle") {
         catHover_ = kTitleCat.Contains(x, y);
     }
     return true;

@@ -8,7 +8,7 @@ void StartFall(GameContext& ctx, int li) {
     Layer& layer = ctx.LayerAt(li);
     layer.complete = true;
     layer.active = false;
-    ctx.session.gameState = kLayerFall;
+    ctx.session.gameState = GameState::LayerFall;
     ctx.session.fallingLayer = li;
     layer.fallOffset.clear();
     layer.fallSpeed.clear();

@@ -27,7 +27,7 @@ void ElementsEnteredTutorial(GameContext& ctx, int64_t now) {
         s.tutorialStep = 1;
     } else if (s.levelNumber == 1) {
         ctx.host.ShowModal("WHint6");
-        s.gameState = kPaused;
+        s.gameState = GameState::Paused;
     } else if (s.levelNumber == 2) {
         s.tutorialStep = 1;
         ctx.hooks.DoNextTutorialStep();
@@ -63,7 +63,7 @@ void WinLevel(GameContext& ctx, int64_t now) {
     ++s.levelNumber;
     ++s.completedLevels;
     ctx.hooks.RedrawBoardBackground();
-    s.gameState = kLevelWon;
+    s.gameState = GameState::LevelWon;
     s.revealCounter = -2;
     s.timers.nextRevealStep = now + 3000;
     ctx.hooks.MarkScreenDirty();
@@ -99,7 +99,7 @@ bool FallStep(GameContext& ctx) {
 void Settled(GameContext& ctx, int64_t now) {
     GameSession& s = ctx.session;
     s.timers.settleTime = -1;
-    s.gameState = kPlaying;
+    s.gameState = GameState::Playing;
     LayerFallenTutorial(ctx);
     s.activatedLayer = -1;
     s.timers.nextNewPiece = now + s.settings.newPiecePeriod;
@@ -130,7 +130,7 @@ void StartSceneEffects(GameContext& ctx, FileFolder& folder) {
 
 void FinishScene(GameContext& ctx, FileFolder& folder) {
     GameSession& s = ctx.session;
-    s.gameState = kSceneFinish;
+    s.gameState = GameState::SceneFinish;
     ctx.hooks.BuildSceneBackground();
     StartSceneEffects(ctx, folder);
     s.queue.clear();
@@ -149,7 +149,7 @@ bool StartLevel(GameContext& ctx, FileFolder& folder, int n, int64_t now) {
         return false;
     }
     ShowLevelLabel(ctx, n);
-    s.gameState = kLevelIntro;
+    s.gameState = GameState::LevelIntro;
     ctx.hooks.BuildSceneBackground();
     ctx.hooks.RedrawBoardBackground();
     s.levelNumber = n;
@@ -166,7 +166,7 @@ void TickLevelIntro(GameContext& ctx, int64_t now) {
     }
     s.timers.lastAction = now;
     ctx.hooks.RedrawBoardBackground();
-    s.gameState = kElementsEnter;
+    s.gameState = GameState::ElementsEnter;
     ctx.hooks.SlideElementsIn();
     s.timers.introEnd = now + 990;
 }
@@ -175,7 +175,7 @@ void TickElementsEnter(GameContext& ctx, int64_t now) {
     if (now <= ctx.session.timers.introEnd) {
         return;
     }
-    ctx.session.gameState = kPlaying;
+    ctx.session.gameState = GameState::Playing;
     ctx.host.SetProperty("WGame_BGenerateFish", "Visible", "true");
     ctx.hooks.MarkScreenDirty();
     ElementsEnteredTutorial(ctx, now);

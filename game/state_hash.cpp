@@ -60,7 +60,7 @@ void AddClock(Hasher& h, const GameTimers& t) {
 
 uint64_t StateHash(const GameSession& s) {
     Hasher h;
-    h.Add(s.gameState);
+    h.Add(static_cast<int64_t>(s.gameState));
     h.Add(s.sceneNumber);
     h.Add(s.levelNumber);
     AddPieces(h, s.pieces);

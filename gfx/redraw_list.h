@@ -10,6 +10,9 @@ namespace gw {
 
 class SurfaceEngine;
 
+// The whole 800 x 600 game screen as a redraw rectangle.
+inline constexpr Rect kWholeScreen{0, 0, 800, 600};
+
 // The rectangles (exclusive right and bottom, game screen coordinates) that changed this
 // frame, and presenting them from "MemorySurface" to the display. Producers append freely;
 // nothing is merged or sorted. The lists keep their storage from frame to frame.

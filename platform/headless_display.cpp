@@ -1,5 +1,7 @@
 #include "platform/headless_display.h"
 
+#include <stdexcept>
+
 #include <algorithm>
 
 namespace platform {
@@ -25,6 +27,10 @@ void HeadlessDisplay::Release() { open_ = false; }
 void HeadlessDisplay::Present(const void* pixels, int pitchBytes, const std::vector<Rect>& rects) {
     if (!open_) {
         return;
+    }
+    if (failNextPresent_) {
+        failNextPresent_ = false;
+        throw std::runtime_error("the display was lost");
     }
     lastRects_ = store_.Apply(pixels, pitchBytes, rects);
     ++presents_;

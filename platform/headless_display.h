@@ -27,11 +27,14 @@ public:
     const std::vector<Rect>& LastRects() const { return lastRects_; }
     // Makes Init answer failure for this colour depth.
     void RefuseDepth(int bitsPerPixel) { refused_.push_back(bitsPerPixel); }
+    // Makes the next Present fail as a lost display would.
+    void FailNextPresent() { failNextPresent_ = true; }
 
 private:
     FrameStore store_;
     std::vector<Rect> lastRects_;
     std::vector<int> refused_;
+    bool failNextPresent_ = false;
     std::string error_;
     PixelFormat format_ = PixelFormat::XRGB8888;
     bool open_ = false;

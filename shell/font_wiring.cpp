@@ -20,17 +20,17 @@ FontEngine& GameWindow::Fonts() {
 // does not read raises its error to the caller; a missing one is logged and the others load.
 void GameWindow::LoadFonts() {
     FontEngine& fonts = Fonts();
-    if (!Archive) {
+    if (!archive_) {
         return;
     }
     bool all = true;
     for (const char* name : {"KelUnicode.xml", "Artistik.xml", "ArtistikDigits.xml"}) {
-        if (Archive->IndexOf(name) < 0) {
+        if (archive_->IndexOf(name) < 0) {
             WriteLog(std::string("Font file not found: ") + name);
             all = false;
             continue;
         }
-        fonts.LoadFontText(FindFileInFolder(*Archive, name).Text());
+        fonts.LoadFontText(FindFileInFolder(*archive_, name).Text());
     }
     if (all) {
         WriteLog("Kel Font Loaded Ok...");

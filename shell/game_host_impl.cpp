@@ -8,10 +8,10 @@
 namespace gw {
 
 void GameHostImpl::MarkResidentPictures() {
-    if (!engine_.Surfaces) {
+    if (!engine_.Surfaces()) {
         return;
     }
-    for (const auto& record : engine_.Surfaces->Surfaces()) {
+    for (const auto& record : engine_.Surfaces()->Surfaces()) {
         resident_.insert(record->Name);
     }
 }
@@ -36,7 +36,7 @@ void GameHostImpl::ShowGameHint(const std::string& hint, int x, int placement, i
     for (int i = 1; i <= 4; ++i) {
         ui.SetProp("WGame_HWarning" + std::to_string(i), "Visible", "false");
     }
-    engine_.Redraw.AddRedrawRect(Rect{0, 0, 799, 599});
+    engine_.Redraw().AddRedrawRect(kWholeScreen);
     const HintPlacement where = ChooseHintPlacement(placement, x, y);
     const InterfaceObject* top = ui.TopModal();
     const HintOrigin origin = HintOriginFor(where, x - (top ? top->Left() : 0), y - (top ? top->Top() : 0));
@@ -51,36 +51,36 @@ void GameHostImpl::ShowGameHint(const std::string& hint, int x, int placement, i
 void GameHostImpl::PlaySound(const std::string& sample) { engine_.SoundLayer().PlaySound(sample); }
 
 void GameHostImpl::ScheduleSound(const std::string& sample, int64_t at) {
-    engine_.SoundLayer().AddTimedSound(sample, at, 0, 0, 0, false, engine_.FrameTick);
+    engine_.SoundLayer().AddTimedSound(sample, at, 0, 0, 0, false, engine_.FrameTick());
 }
 
 void GameHostImpl::AddTimedSound(const std::string& sample, int64_t start, int period, int workPeriod,
                                  int pausePeriod) {
-    engine_.SoundLayer().AddTimedSound(sample, start, pausePeriod, workPeriod, period, true, engine_.FrameTick);
+    engine_.SoundLayer().AddTimedSound(sample, start, pausePeriod, workPeriod, period, true, engine_.FrameTick());
 }
 
 void GameHostImpl::ClearTimedSounds() { engine_.SoundLayer().ClearTimedSounds(); }
 
 void GameHostImpl::PlayMusic(const std::string& file, int fadeInMs, int fadeOutMs, int position) {
-    engine_.SoundLayer().ChangeMusic(file, fadeOutMs, fadeInMs, position, 0, engine_.FrameTick);
+    engine_.SoundLayer().ChangeMusic(file, fadeOutMs, fadeInMs, position, 0, engine_.FrameTick());
 }
 
 void GameHostImpl::StopAllSound() { engine_.SoundLayer().StopAllSounds(true); }
 
 bool GameHostImpl::HasPicture(const std::string& name) {
-    return engine_.Surfaces && engine_.Surfaces->FindSurface(name) != nullptr;
+    return engine_.Surfaces() && engine_.Surfaces()->FindSurface(name) != nullptr;
 }
 
 void GameHostImpl::LoadPicture(const std::string& name, bool /*withAlpha*/) {
-    if (engine_.Surfaces && engine_.Archive && !HasPicture(name)) {
+    if (engine_.Surfaces() && engine_.Archive() && !HasPicture(name)) {
         // PNG pictures bring their alpha with them; JPEG ones are opaque either way.
-        PictureLoader(*engine_.Surfaces).LoadPictureFromFolder(name, *engine_.Archive);
+        PictureLoader(*engine_.Surfaces()).LoadPictureFromFolder(name, *engine_.Archive());
     }
 }
 
 void GameHostImpl::FreePicture(const std::string& name) {
-    if (engine_.Surfaces && !IsResidentPicture(name)) {
-        engine_.Surfaces->DeleteSurface(name);
+    if (engine_.Surfaces() && !IsResidentPicture(name)) {
+        engine_.Surfaces()->DeleteSurface(name);
     }
 }
 
@@ -88,12 +88,12 @@ std::optional<PicSize> GameHostImpl::PictureSizeOf(const std::string& name) {
     if (!HasPicture(name)) {
         return std::nullopt;
     }
-    const SurfaceSize size = engine_.Surfaces->GetSurfaceSize(name);
+    const SurfaceSize size = engine_.Surfaces()->GetSurfaceSize(name);
     return PicSize{size.width, size.height};
 }
 
 int GameHostImpl::PictureAlphaAt(const std::string& name, int x, int y) {
-    const SurfaceRecord* record = engine_.Surfaces ? engine_.Surfaces->FindSurface(name) : nullptr;
+    const SurfaceRecord* record = engine_.Surfaces() ? engine_.Surfaces()->FindSurface(name) : nullptr;
     if (record == nullptr || x < 0 || y < 0 || x >= record->Width || y >= record->Height) {
         return 0;
     }

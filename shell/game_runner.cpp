@@ -54,7 +54,7 @@ public:
 
 private:
     void Loop();
-    bool FrameLimitReached() const { return line_.frames && engine_.Stats.TotalFrames >= *line_.frames; }
+    bool FrameLimitReached() const { return line_.frames && engine_.Stats().TotalFrames >= *line_.frames; }
     void PumpEvents();
     void Finish();
 

@@ -6,7 +6,6 @@
 #include "core/game_error.h"
 #include "core/log.h"
 #include "gfx/picture_loader.h"
-#include "shell/gameplay_driver.h"
 
 namespace gw {
 
@@ -15,35 +14,44 @@ GameWindow::GameWindow(EngineServices services) : services_(std::move(services))
 GameWindow::~GameWindow() = default;
 
 void GameWindow::LoadOptions() {
-    Options = GameOptions::Load(services_.paths.FindProgramFile("options.cfg"));
+    options_ = GameOptions::Load(services_.paths.FindProgramFile("options.cfg"));
 }
 
 void GameWindow::SaveOptions() {
     // Keys the game does not write (DebugMode, window position ...) stay as the user set them.
-    Options.Save(services_.paths.FindProgramFile("options.cfg"), OptionsPath());
+    options_.Save(services_.paths.FindProgramFile("options.cfg"), OptionsPath());
 }
 
 void GameWindow::ApplyWindowStyle() {
     platform::WindowStyle style;
-    style.fullScreen = Options.FullScreen();
-    style.left = Options.WindowModeX;
-    style.top = Options.WindowModeY;
+    style.fullScreen = options_.FullScreen();
+    style.left = options_.WindowModeX;
+    style.top = options_.WindowModeY;
     style.clientWidth = kScreenWidth;
     style.clientHeight = kScreenHeight;
     services_.window.ApplyStyle(style);
-    services_.window.ShowSystemCursor(!OwnCursor);
+    services_.window.ShowSystemCursor(!ownCursor_);
 }
 
-void GameWindow::PauseGameTime(uint32_t now) { GameTime.Pause(now); }
-
-void GameWindow::ResumeGameTime(uint32_t now) { GameTime.Resume(now); }
+void GameWindow::PauseGameTime() {
+    if (game_) {
+        game_->PauseClock(Now());
+    }
+}
 
 void GameWindow::WGame_BMenu_MouseUp() {
-    PauseGameTime(Now());
-    SavedState = GameState;
-    GameState = game_state::Paused;
+    if (game_) {
+        game_->PauseUnderWindow(Now());
+    }
     MarkWholeScreenDirty();
     DrawAndPresentFrame();
+}
+
+void GameWindow::ResumeFromMenu() {
+    if (game_) {
+        game_->ResumeFromWindow();
+    }
+    MarkWholeScreenDirty();
 }
 
 // The display is opened again in the other mode; every surface is rebuilt and the screen
@@ -51,8 +59,8 @@ void GameWindow::WGame_BMenu_MouseUp() {
 // the desktop), so the display is always asked for that size.
 void GameWindow::ChangewindowMode() {
     try {
-        PauseGameTime(Now());
-        Options.FullScreenMode = (Options.FullScreenMode + 1) % 2;
+        PauseGameTime();
+        options_.FullScreenMode = (options_.FullScreenMode + 1) % 2;
         SaveOptions();
         ReleaseDisplayAndSurfaces();
         ApplyWindowStyle();
@@ -63,7 +71,9 @@ void GameWindow::ChangewindowMode() {
         InitSurfaceEngine();
         ReloadPicturesAfterModeChange();
         MarkWholeScreenDirty();
-        RedrawAfterModeChange();
+        if (game_) {
+            game_->RebuildBackgrounds();
+        }
         DrawAndPresentFrame();
         UpdateOptionsWindowForDisplay();
     } catch (const std::exception& e) {
@@ -72,9 +82,8 @@ void GameWindow::ChangewindowMode() {
 }
 
 void GameWindow::MarkWholeScreenDirty() {
-    const Rect all{0, 0, kScreenWidth, kScreenHeight};
-    Redraw.AddRedrawRect(all);
-    Redraw.AddSecondRect(all);
+    redraw_.AddRedrawRect(kWholeScreen);
+    redraw_.AddSecondRect(kWholeScreen);
 }
 
 // The surfaces keep their names and sizes; their pixels are dropped and rebuilt in the new
@@ -83,30 +92,22 @@ void GameWindow::ReleaseDisplayAndSurfaces() { services_.display.Release(); }
 
 // The font sheet comes first so that the loading window can show its text.
 void GameWindow::ReloadPicturesAfterModeChange() {
-    if (Archive) {
-        PictureLoader(*Surfaces).ReloadAll(*Archive, {"KelUnicode.png"});
+    if (archive_) {
+        PictureLoader(*surfaces_).ReloadAll(*archive_, {"KelUnicode.png"});
         return;
     }
-    for (const auto& record : Surfaces->Surfaces()) {
+    for (const auto& record : surfaces_->Surfaces()) {
         if (!record->HasPixels() && record->FileName.empty()) {
-            Surfaces->RestoreBlankSurface(*record);
+            surfaces_->RestoreBlankSurface(*record);
         }
     }
 }
 
-// The state background and the cat are drawn by the gameplay view.
-// Work buffers come back blank after a switch: the board's backgrounds are drawn again.
-void GameWindow::RedrawAfterModeChange() {
-    if (GameplayRuns()) {
-        Gameplay->RebuildBackgrounds();
-    }
-}
-
 void GameWindow::UpdateOptionsWindowForDisplay() {
-    if (Options.FullScreen()) {
+    if (options_.FullScreen()) {
         SetInterfaceProperty("WOptions_CBFullScreen", "Checked", "true");
         SetInterfaceProperty("WOptions_CB32bitColor", "Visible", "true");
-        SetInterfaceProperty("WOptions_CB32bitColor", "Checked", Options.BitsPerPixel == 32 ? "true" : "false");
+        SetInterfaceProperty("WOptions_CB32bitColor", "Checked", options_.BitsPerPixel == 32 ? "true" : "false");
     } else {
         SetInterfaceProperty("WOptions_CBFullScreen", "Checked", "false");
         SetInterfaceProperty("WOptions_CB32bitColor", "Visible", "false");
@@ -129,11 +130,17 @@ void GameWindow::AppException(const std::string& message) {
 
 GameReport GameWindow::Report() const {
     GameReport report;
-    report.GameState = GameState;
-    report.Scene = Scene;
     report.Windows = OpenWindowNames();
-    report.Frames = Stats.TotalFrames;
-    AddGameplayToReport(report);
+    report.Frames = stats_.TotalFrames;
+    if (game_) {
+        report.GameState = static_cast<int32_t>(game_->State());
+        report.Scene = game_->Scene();
+        if (game_->LevelStarted()) {
+            report.Level = game_->Level();
+            report.Score = game_->Score();
+            report.StateHash = game_->Hash();
+        }
+    }
     return report;
 }
 

@@ -8,7 +8,6 @@
 #include "core/game_error.h"
 #include "core/log.h"
 #include "shell/game_window.h"
-#include "shell/gameplay_driver.h"
 
 namespace gw {
 
@@ -27,7 +26,6 @@ void GameWindow::FormCreate() {
         CreateInterfaceEngines();
         LoadFonts();
         LoadInterface();
-        ApplySavedLanguage();
         CloseAllWindows();
         LoadOptions();
         ApplyWindowStyle();
@@ -60,7 +58,7 @@ void GameWindow::InstallAndOpenArchive() {
     if (!std::filesystem::exists(installed, ec)) {
         InstallArchive(installed);
     }
-    Archive = std::make_unique<FileFolder>(installed);
+    archive_ = std::make_unique<FileFolder>(installed);
     WriteLog("File Folders morfed Ok...");
 }
 
@@ -83,11 +81,8 @@ void GameWindow::InstallArchive(const std::string& installed) {
     morf.Run();
 }
 
-// The saved language from the settings, applied to the interface (languages).
-void GameWindow::ApplySavedLanguage() {}
-
 void GameWindow::FormDestroy() {
-    WriteLog("Average FPS: " + FormatGeneral(Stats.FpsAverage));
+    WriteLog("Average FPS: " + FormatGeneral(stats_.FpsAverage));
     try {
         SaveOptions();
     } catch (const std::exception& e) {
@@ -102,10 +97,11 @@ void GameWindow::FormDestroy() {
 // Frees in the order the modules depend on each other: level, surfaces, display, archive,
 // effects, sounds.
 void GameWindow::FreeEverything() {
-    Gameplay.reset();
-    Surfaces.reset();
+    game_.reset();
+    host_.reset();
+    surfaces_.reset();
     services_.display.Release();
-    Archive.reset();
+    archive_.reset();
     FreeSounds();
 }
 

@@ -1,13 +1,11 @@
 #include "core/log.h"
 #include "shell/game_window.h"
-#include "shell/gameplay_driver.h"
 
 namespace gw {
 
 void GameWindow::HandleEvent(const platform::Event& event) {
     switch (event.type) {
         case platform::EventType::Quit:
-            FormClose();
             closeRequested_ = true;
             break;
         case platform::EventType::FocusLost:
@@ -20,22 +18,14 @@ void GameWindow::HandleEvent(const platform::Event& event) {
             MarkWholeScreenDirty();
             break;
         case platform::EventType::MouseDown:
-            FormMouseDown(event);
-            break;
         case platform::EventType::MouseUp:
-            FormMouseUp(event);
-            break;
         case platform::EventType::MouseMove:
-            FormMouseMove(event);
-            break;
         case platform::EventType::MouseWheel:
-            FormMouseWheel(event);
+            MouseEvent(event);
             break;
         case platform::EventType::KeyDown:
-            FormKeyDown(event);
-            break;
         case platform::EventType::KeyPress:
-            FormKeyPress(event);
+            PassToInterface(event);
             break;
         case platform::EventType::KeyUp:
             break;
@@ -50,14 +40,11 @@ void GameWindow::AppDeactivate() {
         return;
     }
     idleInstalled_ = false;
-    if (DemoPlaying) {
-        StopDemo();
-    }
-    if (GameState == game_state::Playing) {
+    if (game_ && game_->State() == GameState::Playing) {
         WGame_BMenu_MouseUp();
         ShowModal("WGameMenu");
     } else {
-        PauseGameTime(Now());
+        PauseGameTime();
     }
     PauseSoundOutput();
     services_.window.ShowSystemCursor(true);
@@ -70,7 +57,7 @@ void GameWindow::AppActivate() {
         return;
     }
     restorePosted_ = true;
-    services_.window.ShowSystemCursor(!OwnCursor);
+    services_.window.ShowSystemCursor(!ownCursor_);
 }
 
 void GameWindow::DeliverPostedMessages() {
@@ -83,40 +70,32 @@ void GameWindow::DeliverPostedMessages() {
     }
 }
 
+// A level paused by the focus loss waits under the game menu for the player. Without a game
+// menu in the interface nothing could ever resume it, so it goes on by itself.
 void GameWindow::RestoreAfterActivation() {
     idleInstalled_ = true;
+    if (game_ && game_->State() == GameState::Paused && !HasWindow("WGameMenu")) {
+        ResumeFromMenu();
+    }
     MarkWholeScreenDirty();
     DrawAndPresentFrame();
     ResumeSoundOutput();
 }
 
-void GameWindow::FormMouseMove(const platform::Event& event) {
-    MouseX = event.x;
-    MouseY = event.y;
-    if (!Gameplay || Gameplay->MouseMove(event, FrameTick, TopWindowName())) {
+// The game sees a mouse event first, and acts on it only while the full-screen "WGame" window
+// (or no window) is on top and the event lands on the board, the queue or the drop section:
+// then it keeps the event, so a click that places a piece presses nothing else. "WGame"'s hint
+// and warning labels never swallow such a click, since the tutorial's arrows point exactly at
+// the cell to click. Any other window on top means the game leaves the event alone and the
+// interface gets it, so a click on a dialog over the board never places a piece.
+void GameWindow::MouseEvent(const platform::Event& event) {
+    if (event.type == platform::EventType::MouseMove) {
+        mouseX_ = event.x;
+        mouseY_ = event.y;
+    }
+    if (!game_ || game_->Mouse(event, frameTick_, TopWindowName())) {
         PassToInterface(event);
     }
 }
-
-// Stops a playing demo (demo module).
-void GameWindow::StopDemo() { DemoPlaying = false; }
-// Mouse and keys go to the interface engine first, then to the gameplay input.
-void GameWindow::FormMouseDown(const platform::Event& event) {
-    if (!Gameplay || Gameplay->MouseDown(event, FrameTick, TopWindowName())) {
-        PassToInterface(event);
-    }
-}
-void GameWindow::FormMouseUp(const platform::Event& event) {
-    if (!Gameplay || Gameplay->MouseUp(event)) {
-        PassToInterface(event);
-    }
-}
-void GameWindow::FormMouseWheel(const platform::Event& event) {
-    if (!Gameplay || Gameplay->MouseWheel(event)) {
-        PassToInterface(event);
-    }
-}
-void GameWindow::FormKeyDown(const platform::Event& event) { PassToInterface(event); }
-void GameWindow::FormKeyPress(const platform::Event& event) { PassToInterface(event); }
 
 }  // namespace gw

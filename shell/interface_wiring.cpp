@@ -25,26 +25,27 @@ InterfaceEngine& GameWindow::Interface() {
 
 // The surface engine is made when the display opens and remade when its format changes.
 void GameWindow::SyncInterfaceGraphic() {
-    if (!interfaceGraphic_ || graphicSurfaces_ == Surfaces.get()) {
+    if (!interfaceGraphic_ || graphicSurfaces_ == surfaces_.get()) {
         return;
     }
-    graphicSurfaces_ = Surfaces.get();
+    graphicSurfaces_ = surfaces_.get();
     interfaceGraphic_->SetHost(nullptr);
-    graphicHost_ = Surfaces ? std::make_unique<GraphicHost>(*Surfaces) : nullptr;
+    graphicHost_ = surfaces_ ? std::make_unique<GraphicHost>(*surfaces_) : nullptr;
     interfaceGraphic_->SetHost(graphicHost_.get());
 }
 
 void GameWindow::PublishHandlers() {
     handlers_.Publish("WGame_BMenu_MouseUp", [this] { WGame_BMenu_MouseUp(); });
+    handlers_.Publish("WGameMenu_BResume_MouseUp", [this] { ResumeFromMenu(); });
 }
 
 void GameWindow::CreateInterfaceEngines() { Interface(); }
 
 void GameWindow::LoadInterface() {
-    if (!Archive || Archive->IndexOf("GullWake.li") < 0) {
+    if (!archive_ || archive_->IndexOf("GullWake.li") < 0) {
         return;
     }
-    MemoryStream& stream = FindFileInFolder(*Archive, "GullWake.li");
+    MemoryStream& stream = FindFileInFolder(*archive_, "GullWake.li");
     Interface().LoadFromText(stream.Text());
     WriteLog(Interface().GetInfo());
     WriteLog("Kel Interface Loaded Ok...");
@@ -58,6 +59,12 @@ void GameWindow::SetInterfaceProperty(const std::string& object, const std::stri
 }
 
 void GameWindow::ShowModal(const std::string& window) { Interface().ShowModal(window); }
+
+bool GameWindow::HasWindow(const std::string& name) { return Interface().FindObject(name) != nullptr; }
+
+// Start-up and the screen flow call this between windows, so that no button stays pressed or
+// lit from the window before.
+void GameWindow::ResetInterfaceInput() { Interface().ResetInput(); }
 
 std::vector<std::string> GameWindow::OpenWindowNames() const {
     std::vector<std::string> names;
@@ -86,10 +93,10 @@ void GameWindow::DrawInterface() {
     interfaceRects_.clear();
     engine.GetDirtyRects(interfaceRects_);
     for (const Rect& rect : interfaceRects_) {
-        Redraw.AddRedrawRect(rect);
+        redraw_.AddRedrawRect(rect);
     }
     if (engine.ScreenDirtyRect.Width() > 0 && engine.ScreenDirtyRect.Height() > 0) {
-        Redraw.AddRedrawRect(engine.ScreenDirtyRect);
+        redraw_.AddRedrawRect(engine.ScreenDirtyRect);
     }
     engine.Draw();
 }

@@ -19,11 +19,11 @@ GameSound& GameWindow::SoundLayer() {
 
 // Opens the output and sets the global volumes from the options; without a device the game
 // runs silently.
-void GameWindow::InitSound() { SoundOk = SoundLayer().Init(Options.MusicVolume, Options.SoundVolume); }
+void GameWindow::InitSound() { SoundLayer().Init(options_.MusicVolume, options_.SoundVolume); }
 
 void GameWindow::LoadSounds() {
-    if (Archive) {
-        SoundLayer().LoadAllSounds(*Archive);
+    if (archive_) {
+        SoundLayer().LoadAllSounds(*archive_);
     }
 }
 

@@ -87,6 +87,14 @@ InterfaceObject* InterfaceEngine::TopModal() const {
     return modalStack_.empty() ? nullptr : modalStack_.back();
 }
 
+void InterfaceEngine::ResetInput() {
+    for (int i = 0; i < Count(); ++i) {
+        if (auto* object = dynamic_cast<InterfaceObject*>(Object(i))) {
+            object->ResetInput();
+        }
+    }
+}
+
 void InterfaceEngine::ShowModal(const std::string& formName) {
     auto open = std::find_if(modalStack_.begin(), modalStack_.end(),
                              [&](const InterfaceObject* w) { return w->Name() == formName; });

@@ -50,6 +50,8 @@ public:
     void ChangeModal(const std::string& hideForm, const std::string& showForm);
     void ChangeModalTop(const std::string& showForm);
     InterfaceObject* TopModal() const;
+    // Every control forgets the pointer and its pressed buttons.
+    void ResetInput();
     const std::vector<InterfaceObject*>& ModalStack() const { return modalStack_; }
 
     // Input: passed to the window on top, then the queued scripts run.

@@ -356,4 +356,11 @@ void InterfaceObject::Draw() {
     }
 }
 
+void InterfaceObject::ResetInput() {
+    if (MouseOver) {
+        MouseOver = false;
+        Invalidate();
+    }
+}
+
 }  // namespace gw

@@ -82,6 +82,9 @@ public:
     virtual void MouseWheel(NamedObject* sender, ShiftState shift, int wheelDelta, Point mousePos,
                             bool& handled);
     virtual void Draw();
+    // Forgets the pointer and the buttons: nothing stays pointed at or pressed (a window that
+    // opens under a still pressed button must not inherit its press).
+    virtual void ResetInput();
     // Advances an animation, caret or display timer; `now` in milliseconds. Nothing by default.
     virtual void Advance(uint32_t now);
 

@@ -242,4 +242,14 @@ void Label::MouseUp(NamedObject*, MouseButton button, ShiftState, int x, int y) 
     MarkBumpDirty();
 }
 
+void Label::ResetInput() {
+    if (pressed_ || over_) {
+        pressed_ = false;
+        over_ = false;
+        CurrentBumpMap = BumpMapPicture();
+        Invalidate();
+    }
+    InterfaceObject::ResetInput();
+}
+
 }  // namespace gw

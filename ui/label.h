@@ -45,6 +45,7 @@ public:
     void MouseMove(NamedObject* sender, ShiftState shift, int x, int y) override;
     void MouseUp(NamedObject* sender, MouseButton button, ShiftState shift, int x, int y) override;
     void Draw() override;
+    void ResetInput() override;
 
     virtual void SplitLines();
     virtual void ApplyLineStyle();

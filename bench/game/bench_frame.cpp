@@ -101,7 +101,7 @@ struct Scene {
     }
 
     void FillSession() {
-        s.gameState = gw::kPlaying;
+        s.gameState = gw::GameState::Playing;
         s.settings.newPiecePeriod = 7000;
         s.timers.nextNewPiece = 4000;
         s.params.pieceShiftYUp = 6;

@@ -12,7 +12,7 @@ namespace {
 // The autoplay player's events go through the same mouse input a person's clicks take.
 class AutoplayTest : public ::testing::Test {
 protected:
-    AutoplayTest() { f.s.gameState = kPlaying; }
+    AutoplayTest() { f.s.gameState = GameState::Playing; }
 
     // Plays the player's next move; returns its events.
     std::vector<platform::Event> Move(int64_t now) {
@@ -109,9 +109,9 @@ TEST_F(AutoplayTest, TakesTheQueuePieceThatFitsThenPutsIt) {
 TEST_F(AutoplayTest, DoesNothingOutsidePlay) {
     f.AddLayer({FragAt(2, 1)});
     f.Hold("0", 100, 100);
-    for (const int state : {kPaused, kLayerFall, kLevelWon}) {
+    for (const GameState state : {GameState::Paused, GameState::LayerFall, GameState::LevelWon}) {
         f.s.gameState = state;
-        EXPECT_TRUE(Move(1000).empty()) << state;
+        EXPECT_TRUE(Move(1000).empty()) << static_cast<int>(state);
     }
 }
 

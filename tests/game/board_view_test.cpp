@@ -25,7 +25,7 @@ protected:
         Picture("S1Map.png", 12, 12, 0xC0);
         f.s.params.pieceShiftYUp = kShiftUp;
         f.s.settings.pictureMap.push_back({"S1Map.png", 0, 0});
-        f.s.gameState = kPlaying;
+        f.s.gameState = GameState::Playing;
         view.MeasureHalos();
     }
 
@@ -110,7 +110,7 @@ TEST_F(BoardViewTest, FallingPictureMapIsDrawnPerFrameAboveItsPlace) {
     l.fallOffset.assign(1, 40);
     l.active = false;
     l.complete = true;
-    f.s.gameState = kLayerFall;
+    f.s.gameState = GameState::LayerFall;
     f.s.fallingLayer = layer;
     view.DrawFrags("Background");
     const int x = f.geo.RefX(frag);

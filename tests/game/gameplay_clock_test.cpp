@@ -15,7 +15,7 @@ protected:
         s.settings.colorWeights = {1, 0, 0};
         s.settings.pieceWeights[static_cast<std::size_t>(Type("13"))] = 10;
         s.settings.newPiecePeriod = 5000;
-        s.gameState = kPlaying;
+        s.gameState = GameState::Playing;
         s.timers.lastAction = 0;
     }
     void FillQueue(int count) {
@@ -77,7 +77,7 @@ TEST_F(Clock, FullQueueEndsTheGameInNormalModeOnly) {
         s.queue.clear();
         host.Clear();
         FillQueue(16);
-        s.gameState = kPlaying;
+        s.gameState = GameState::Playing;
         s.gameMode = c.mode;
         s.sceneNumber = c.scene;
         s.levelNumber = 3;
@@ -86,7 +86,7 @@ TEST_F(Clock, FullQueueEndsTheGameInNormalModeOnly) {
         TickGamePlayTimer(ctx, 100);
         EXPECT_EQ(host.Has("ShowModal WGameOver"), c.gameOver);
         EXPECT_EQ(host.Has("Sound GameOver.ogg"), c.gameOver);
-        EXPECT_EQ(s.gameState, c.gameOver ? kPaused : kPlaying);
+        EXPECT_EQ(s.gameState, c.gameOver ? GameState::Paused : GameState::Playing);
         EXPECT_EQ(host.Has("Warning WGame_HWarning4 700,300"), c.warning);
         if (c.warning) {
             EXPECT_TRUE(host.Has("Sound Bomb.ogg"));
@@ -153,7 +153,7 @@ TEST_F(Clock, LastLayerEndsTheLevelOnlyAfterItsFallAndASettle) {
     s.layers[static_cast<std::size_t>(layer)].pics = {{FragAt(1, 1), 0}, {FragAt(1, 1), 0}};
     Place(layer, FragAt(1, 1), "0");
     CheckLevelComplete(ctx);
-    ASSERT_EQ(s.gameState, kLayerFall);
+    ASSERT_EQ(s.gameState, GameState::LayerFall);
     const Layer& l = s.layers[0];
     ASSERT_EQ(l.fallOffset.size(), 2u);
     for (std::size_t j = 0; j < 2; ++j) {
@@ -163,7 +163,7 @@ TEST_F(Clock, LastLayerEndsTheLevelOnlyAfterItsFallAndASettle) {
     }
     int64_t now = 10000;
     int64_t landed = -1;
-    while (s.gameState == kLayerFall && now < 100000) {
+    while (s.gameState == GameState::LayerFall && now < 100000) {
         TickLayerFallTimer(ctx, now);
         if (landed < 0 && s.timers.settleTime != -1) {
             landed = now;
@@ -176,7 +176,7 @@ TEST_F(Clock, LastLayerEndsTheLevelOnlyAfterItsFallAndASettle) {
     EXPECT_EQ(host.Count("Sound BlockDown.ogg"), 2);
     EXPECT_GT(now - 10, landed + 750);
     EXPECT_LE(now - 10, landed + 790);
-    EXPECT_EQ(s.gameState, kLevelWon);
+    EXPECT_EQ(s.gameState, GameState::LevelWon);
     EXPECT_EQ(s.levelNumber, 2);
     EXPECT_EQ(s.completedLevels, 1);
     EXPECT_TRUE(s.levelFinished);
@@ -192,10 +192,10 @@ TEST_F(Clock, AFallenLayerThatIsNotTheLastGoesBackToPlay) {
     AddLayer({FragAt(3, 1)});
     Place(0, FragAt(1, 1), "0");
     CheckLevelComplete(ctx);
-    for (int64_t now = 0; now < 2000 && s.gameState == kLayerFall; now += 30) {
+    for (int64_t now = 0; now < 2000 && s.gameState == GameState::LayerFall; now += 30) {
         TickLayerFallTimer(ctx, now);
     }
-    EXPECT_EQ(s.gameState, kPlaying);
+    EXPECT_EQ(s.gameState, GameState::Playing);
     EXPECT_FALSE(s.levelFinished);
     EXPECT_EQ(s.timers.nextNewPiece - s.timers.lastAction, 5000);
 }
@@ -207,7 +207,7 @@ TEST_F(Clock, RevealSequenceAndTheFinishedScene) {
     AddLayer({2});
     s.sceneLevels = {"a.xml", "b.xml"};
     s.levelNumber = 2;  // every level of the scene played
-    s.gameState = kLevelWon;
+    s.gameState = GameState::LevelWon;
     s.revealCounter = -2;
     s.timers.nextRevealStep = 3000;
     TickLevelCompleteTimer(ctx, *folder, 3000);
@@ -221,7 +221,7 @@ TEST_F(Clock, RevealSequenceAndTheFinishedScene) {
     EXPECT_EQ(s.timers.nextRevealStep, 5003);  // after the last layer of the last level: 1000
     EXPECT_TRUE(hooks.Has("Reveal 1"));
     TickLevelCompleteTimer(ctx, *folder, 5004);
-    EXPECT_EQ(s.gameState, kSceneFinish);
+    EXPECT_EQ(s.gameState, GameState::SceneFinish);
     EXPECT_TRUE(hooks.Has("SceneBackground"));
     EXPECT_TRUE(host.Has("Effect Wave w.xml"));
     EXPECT_EQ(host.calls.back().rfind("Music vibe-bgm.mo3 1000 1000 ", 0), 0u);
@@ -245,28 +245,28 @@ TEST_F(Clock, StartIntroAndSlideIn) {
     EXPECT_FALSE(StartLevel(ctx, *folder, 7, 0));
     ASSERT_TRUE(StartLevel(ctx, *folder, 4, 0));
     EXPECT_TRUE(host.Has("Set WGame_LLevelCount.Caption=2 - 5"));
-    EXPECT_EQ(s.gameState, kLevelIntro);
+    EXPECT_EQ(s.gameState, GameState::LevelIntro);
     EXPECT_EQ(s.levelNumber, 4);
     s.viewOffset = 5;
     int ticks = 0;
-    for (int64_t now = 100; s.gameState == kLevelIntro; now += 10, ++ticks) {
+    for (int64_t now = 100; s.gameState == GameState::LevelIntro; now += 10, ++ticks) {
         TickLevelIntro(ctx, now);
     }
     EXPECT_EQ(s.viewOffset, 20);
     EXPECT_EQ(ticks, 3);
-    EXPECT_EQ(s.gameState, kElementsEnter);
+    EXPECT_EQ(s.gameState, GameState::ElementsEnter);
     EXPECT_TRUE(hooks.Has("SlideIn"));
     const int64_t end = s.timers.introEnd;
     TickElementsEnter(ctx, end);
-    EXPECT_EQ(s.gameState, kElementsEnter);
+    EXPECT_EQ(s.gameState, GameState::ElementsEnter);
     TickElementsEnter(ctx, end + 1);
-    EXPECT_EQ(s.gameState, kPlaying);
+    EXPECT_EQ(s.gameState, GameState::Playing);
     EXPECT_TRUE(host.Has("Set WGame_BGenerateFish.Visible=true"));
 }
 
 TEST_F(Clock, FirstSceneTutorialWhenPlayStarts) {
     s.sceneNumber = 1;
-    s.gameState = kElementsEnter;
+    s.gameState = GameState::ElementsEnter;
     s.levelNumber = 0;
     s.tutorialStep = 4;
     TickElementsEnter(ctx, 1);
@@ -275,11 +275,11 @@ TEST_F(Clock, FirstSceneTutorialWhenPlayStarts) {
     EXPECT_EQ(s.pieces[1].type, 13);
     EXPECT_EQ(s.tutorialStep, 1);
 
-    s.gameState = kElementsEnter;
+    s.gameState = GameState::ElementsEnter;
     s.levelNumber = 1;
     TickElementsEnter(ctx, 1);
     EXPECT_TRUE(host.Has("ShowModal WHint6"));
-    EXPECT_EQ(s.gameState, kPaused);
+    EXPECT_EQ(s.gameState, GameState::Paused);
 }
 
 TEST_F(Clock, ScoresAreRestoredAfterAGameOver) {

@@ -11,7 +11,7 @@ namespace {
 
 class GameplayInputTest : public ::testing::Test {
 protected:
-    GameplayInputTest() { f.s.gameState = kPlaying; }
+    GameplayInputTest() { f.s.gameState = GameState::Playing; }
 
     BoardFixture f;
     RedrawList redraw;
@@ -51,7 +51,7 @@ TEST_F(GameplayInputTest, WheelTurnsBackwardForAPositiveDeltaAndIsKeptFromTheInt
     EXPECT_EQ(f.s.pieces[static_cast<std::size_t>(piece)].type, GameplayInput::PreviousRotation(f.geo, f.Type("2")));
     EXPECT_FALSE(input.MouseWheel(-120));
     EXPECT_EQ(f.s.pieces[static_cast<std::size_t>(piece)].type, f.Type("2"));
-    f.s.gameState = kPaused;
+    f.s.gameState = GameState::Paused;
     EXPECT_TRUE(input.MouseWheel(120));
 }
 

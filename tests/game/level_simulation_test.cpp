@@ -107,19 +107,19 @@ TEST_F(Simulation, PlaysASmallLevelToTheWin) {
     ASSERT_TRUE(StartLevel(ctx, *folder, 0, 0));
     Player player(*this);
     int64_t now = 0;
-    for (; now < 600000 && s.gameState != kLevelWon; now += 16) {
+    for (; now < 600000 && s.gameState != GameState::LevelWon; now += 16) {
         switch (s.gameState) {
-            case kLevelIntro: TickLevelIntro(ctx, now); break;
-            case kElementsEnter: TickElementsEnter(ctx, now); break;
-            case kLayerFall: TickLayerFallTimer(ctx, now); break;
-            case kPlaying:
+            case GameState::LevelIntro: TickLevelIntro(ctx, now); break;
+            case GameState::ElementsEnter: TickElementsEnter(ctx, now); break;
+            case GameState::LayerFall: TickLayerFallTimer(ctx, now); break;
+            case GameState::Playing:
                 TickGamePlayTimer(ctx, now);
                 player.Act(now);
                 break;
-            default: FAIL() << "unexpected state " << s.gameState;
+            default: FAIL() << "unexpected state " << static_cast<int>(s.gameState);
         }
     }
-    ASSERT_EQ(s.gameState, kLevelWon) << "placed " << player.placed << ", thrown " << player.thrown;
+    ASSERT_EQ(s.gameState, GameState::LevelWon) << "placed " << player.placed << ", thrown " << player.thrown;
     for (const Layer& layer : s.layers) {
         EXPECT_TRUE(layer.complete);
         EXPECT_EQ(layer.occupied.size(), layer.frags.size());

@@ -175,7 +175,7 @@ TEST_F(Placement, PutPieceScoresPlaysAndCompletesTheLayer) {
     EXPECT_TRUE(host.Has("RemoveEffects HelpHint"));
     EXPECT_TRUE(hooks.Has("Bonus 0 " + std::to_string(FragAt(1, 1))));
     EXPECT_TRUE(l.complete);
-    EXPECT_EQ(s.gameState, kLayerFall);
+    EXPECT_EQ(s.gameState, GameState::LayerFall);
     EXPECT_EQ(s.timers.lastAction, 1234);
 }
 

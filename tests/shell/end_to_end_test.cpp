@@ -84,6 +84,17 @@ TEST_F(EndToEnd, ScriptedQuitEndsTheRunAndTheScreenshotIsAPng) {
     EXPECT_EQ(ReadText(line.screenshotFile).substr(0, 8), "\x89PNG\r\n\x1a\n");
 }
 
+TEST_F(EndToEnd, FocusLostAndRegainedDuringPlayEndsWithTheGamePlayable) {
+    const std::string script = (folders_.Root() / "input.txt").string();
+    std::ofstream(script) << "4000 focus-lost\n9000 focus-gained\n";
+    CommandLine line = Line(600);
+    line.inputFile = script;
+    line.startLevel = StartLevelOption{1, 3};
+    ASSERT_EQ(Run(line), 0);
+    const std::string report = ReadText(line.reportFile);
+    EXPECT_NE(report.find("\"GameState\": 1,"), std::string::npos) << report;
+}
+
 TEST_F(EndToEnd, BadInputScriptStopsBeforeStarting) {
     const std::string script = (folders_.Root() / "input.txt").string();
     std::ofstream(script) << "10 fly 1 2\n";

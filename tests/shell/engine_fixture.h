@@ -90,6 +90,12 @@ protected:
         clock_.Advance(ms);
         engine_.AppIdle(clock_.Now());
     }
+    // Replaces the game data by an archive holding only the interface file `interfaceText`.
+    void WriteInterfaceOnlyArchive(const std::string& interfaceText) {
+        auto archive = FileFolder::CreateEmpty(folders_.Data() + "/game.zxc");
+        archive->AddFile("GullWake.li", 0, std::vector<uint8_t>(interfaceText.begin(), interfaceText.end()));
+        archive->Save();
+    }
     void WriteOptions(const std::string& text) { std::ofstream(folders_.UserFile("options.cfg")) << text; }
     std::vector<std::string> LogLines() const { return ReadLines(folders_.UserFile("GullWake.log")); }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine_fixture.h"
+#include "game/piece_queue.h"
 
 namespace gw {
 namespace {
@@ -16,13 +17,14 @@ Event Of(EventType type) {
 
 TEST_F(EngineTest, StartUpReachesTheTitleWithTheWorkSurfaces) {
     Start();
-    EXPECT_EQ(engine_.GameState, game_state::Title);
-    EXPECT_FALSE(engine_.Loading);
+    ASSERT_NE(engine_.TheGame(), nullptr);
+    EXPECT_EQ(engine_.TheGame()->State(), GameState::Title);
+    EXPECT_FALSE(engine_.Loading());
     EXPECT_FALSE(engine_.Failed());
-    EXPECT_EQ(engine_.GameStartTick, 5000);
-    ASSERT_TRUE(engine_.Surfaces);
+    EXPECT_EQ(engine_.GameStartTick(), 5000);
+    ASSERT_NE(engine_.Surfaces(), nullptr);
     for (const char* name : {"MemorySurface", "MemoryBufer", "MemoryBuferAdd", "Background"}) {
-        const SurfaceRecord* s = engine_.Surfaces->FindSurface(name);
+        const SurfaceRecord* s = engine_.Surfaces()->FindSurface(name);
         ASSERT_NE(s, nullptr) << name;
         EXPECT_EQ(s->Width, 800);
         EXPECT_EQ(s->Height, 600);
@@ -34,94 +36,107 @@ TEST_F(EngineTest, StartUpReachesTheTitleWithTheWorkSurfaces) {
     for (const platform::Rect& r : display_.LastRects()) {
         EXPECT_EQ(r, (platform::Rect{0, 0, 800, 600}));
     }
-    EXPECT_EQ(engine_.Stats.TotalFrames, 1);
+    EXPECT_EQ(engine_.Stats().TotalFrames, 1);
 }
 
-struct DispatchCase {
-    int32_t state;
-    uint32_t elementsEnterEnd;
-    int32_t expectedState;
-    bool pausedAfter;
+// A level of the first scene in play, with a piece thrown into the drop section so that the
+// section's reopening is pending.
+class PausedLevelTest : public EngineTest {
+protected:
+    const Game& StartPlaying() {
+        Start();
+        EXPECT_TRUE(engine_.StartLevelDirect(1, 3, false));
+        const Game& game = *engine_.TheGame();
+        for (int i = 0; i < 1000 && game.State() != GameState::Playing; ++i) {
+            Pass();
+        }
+        EXPECT_EQ(game.State(), GameState::Playing);
+        for (int i = 0; i < 60; ++i) {
+            Pass();  // the first pieces land in the queue
+        }
+        TakeAnOrdinaryPiece(game);
+        Click(735, 547);  // the drop section
+        EXPECT_TRUE(game.Session().dropSection.closed);
+        return game;
+    }
+    void TakeAnOrdinaryPiece(const Game& game) {
+        const GameSession& s = game.Session();
+        for (size_t slot = 0; slot < s.queue.size(); ++slot) {
+            const int piece = s.queue[slot];
+            if (piece >= 0 && s.pieces[static_cast<size_t>(piece)].kind == kKindOrdinary) {
+                const SlotPosition pos = QueueSlotPosition(static_cast<int>(slot));
+                Click(pos.x + 23, pos.y + 25);
+                break;
+            }
+        }
+        EXPECT_GE(s.hand, 0);
+    }
+    void Click(int x, int y) {
+        for (const EventType type : {EventType::MouseMove, EventType::MouseDown, EventType::MouseUp}) {
+            Event e = Of(type);
+            e.x = x;
+            e.y = y;
+            engine_.HandleEvent(e);
+        }
+        Pass();
+    }
 };
 
-TEST_F(EngineTest, GameStateDispatch) {
-    Start();
-    const uint32_t now = clock_.Now() + 16;
-    const std::vector<DispatchCase> cases{
-        {game_state::Playing, 0, game_state::Playing, false},           // resumes the game time
-        {game_state::Paused, 0, game_state::Paused, true},              // a window is open
-        {game_state::Title, 0, game_state::Title, true},
-        {game_state::LevelMap, 0, game_state::LevelMap, true},
-        {game_state::ElementsEnter, now, game_state::ElementsEnter, true},   // not yet past the end
-        {game_state::ElementsEnter, now - 1, game_state::Playing, true},     // slid in: play starts
-        {77, 0, 77, true},                                               // unknown states do nothing
-    };
-    for (const DispatchCase& c : cases) {
-        engine_.PauseGameTime(clock_.Now());
-        engine_.GameState = c.state;
-        engine_.ElementsEnterEnd = c.elementsEnterEnd;
-        engine_.TickTimer(now);
-        EXPECT_EQ(engine_.GameState, c.expectedState) << c.state;
-        EXPECT_EQ(engine_.GameTime.TimePaused(), c.pausedAfter) << c.state;
-        engine_.ResumeGameTime(now);
-    }
-}
+TEST_F(PausedLevelTest, FocusLostForTenSecondsShiftsEveryDeadlineByTenSeconds) {
+    const Game& game = StartPlaying();
+    const int64_t nextPiece = game.Session().timers.nextNewPiece;
+    const int64_t reopen = game.Session().dropSection.reopenTime;
+    ASSERT_GT(nextPiece, clock_.Now());
+    ASSERT_GT(reopen, clock_.Now());
 
-TEST_F(EngineTest, LevelIntroRevealsEightPixelsAFrameThenTheElementsEnter) {
-    Start();
-    engine_.GameState = game_state::LevelIntro;
-    engine_.RevealedWidth = 0;
-    engine_.BackgroundOffsetX = 20;
-    engine_.RevealStartTick = clock_.Now() + 100;
-    Pass();
-    EXPECT_EQ(engine_.RevealedWidth, 0);  // the reveal has not started yet
-    Pass(100);
-    Pass();
-    Pass();
-    EXPECT_EQ(engine_.RevealedWidth, 24);
-    Pass();
-    EXPECT_EQ(engine_.RevealedWidth, 20);
-    EXPECT_EQ(engine_.GameState, game_state::ElementsEnter);
-    EXPECT_EQ(engine_.ElementsEnterEnd, clock_.Now() + 990);
-    Pass(990);
-    EXPECT_EQ(engine_.GameState, game_state::ElementsEnter);
-    Pass(1);
-    EXPECT_EQ(engine_.GameState, game_state::Playing);
-}
-
-TEST_F(EngineTest, PauseAndResumeMoveTheGameplayDeadlines) {
-    Start();
-    uint32_t nextPiece = clock_.Now() + 3000;
-    engine_.GameTime.AddShifter([&](uint32_t ms) { nextPiece += ms; });
-    engine_.GameState = game_state::Playing;
-    engine_.PauseGameTime(clock_.Now());
-    engine_.GameState = game_state::Paused;
-    Pass(500);
-    Pass(500);
-    EXPECT_EQ(nextPiece, 5000u + 3000u);  // nothing moves while paused
-    engine_.GameState = game_state::Playing;
-    Pass(500);  // the Playing tick resumes the game time
-    EXPECT_EQ(nextPiece, 5000u + 3000u + 1500u);
-    Pass(500);
-    EXPECT_EQ(nextPiece, 5000u + 3000u + 1500u);
-}
-
-TEST_F(EngineTest, FocusLossDuringPlayOpensTheMenuAndFreezesTheClock) {
-    Start();
-    uint32_t deadline = 10000;
-    engine_.GameTime.AddShifter([&](uint32_t ms) { deadline += ms; });
-    engine_.GameState = game_state::Playing;
-    Pass();
-    const uint32_t lostAt = clock_.Now();
     engine_.HandleEvent(Of(EventType::FocusLost));
-    EXPECT_EQ(engine_.GameState, game_state::Paused);
-    EXPECT_EQ(engine_.SavedState, game_state::Playing);
-    EXPECT_TRUE(engine_.GameTime.TimePaused());
-    EXPECT_EQ(engine_.GameTime.PauseStartTick(), lostAt);
+    EXPECT_EQ(game.State(), GameState::Paused);
+    EXPECT_TRUE(game.ClockPaused());
+    clock_.Advance(10000);
+    engine_.HandleEvent(Of(EventType::FocusGained));
+    engine_.DeliverPostedMessages();
+    Pass(0);
+
+    EXPECT_EQ(game.State(), GameState::Playing);  // no game menu to wait under: play goes on
+    EXPECT_FALSE(game.ClockPaused());
+    EXPECT_EQ(game.Session().timers.nextNewPiece, nextPiece + 10000);
+    EXPECT_EQ(game.Session().dropSection.reopenTime, reopen + 10000);
+}
+
+TEST_F(PausedLevelTest, TheMenuPausesThePlayAndItsResumeGoesOnWhereItStopped) {
+    const Game& game = StartPlaying();
+    const int64_t nextPiece = game.Session().timers.nextNewPiece;
+    engine_.WGame_BMenu_MouseUp();
+    const uint64_t before = game.Hash();
+    EXPECT_EQ(game.State(), GameState::Paused);
+    EXPECT_EQ(game.SavedState(), GameState::Playing);
+    for (int i = 0; i < 100; ++i) {
+        Pass(100);  // ten seconds under the menu: nothing arrives, nothing reopens
+    }
+    EXPECT_EQ(game.Hash(), before);
+    engine_.ResumeFromMenu();
+    Pass(0);
+    EXPECT_EQ(game.State(), GameState::Playing);
+    EXPECT_EQ(game.Session().timers.nextNewPiece, nextPiece + 10000);
+}
+
+TEST_F(EngineTest, FocusLossOutsidePlayOnlyPausesAndRegainLostAgainRestoresNothing) {
+    Start();
+    engine_.HandleEvent(Of(EventType::FocusLost));
+    EXPECT_EQ(engine_.TheGame()->State(), GameState::Title);
+    EXPECT_TRUE(engine_.TheGame()->ClockPaused());
     EXPECT_FALSE(engine_.IdleInstalled());
     EXPECT_TRUE(window_.SystemCursorVisible());
+    engine_.HandleEvent(Of(EventType::FocusGained));
+    engine_.HandleEvent(Of(EventType::FocusLost));  // gone again before the message arrives
+    engine_.DeliverPostedMessages();
+    EXPECT_FALSE(engine_.IdleInstalled());
+}
 
-    clock_.Advance(4000);
+TEST_F(EngineTest, RegainedFocusRedrawsTheWholeScreenOnceTheMessageArrives) {
+    Start();
+    Pass();
+    engine_.HandleEvent(Of(EventType::FocusLost));
     engine_.HandleEvent(Of(EventType::FocusGained));
     EXPECT_FALSE(engine_.IdleInstalled());  // waits for the posted message
     const int presents = display_.PresentCount();
@@ -132,47 +147,32 @@ TEST_F(EngineTest, FocusLossDuringPlayOpensTheMenuAndFreezesTheClock) {
     for (const platform::Rect& r : display_.LastRects()) {
         EXPECT_EQ(r, (platform::Rect{0, 0, 800, 600}));
     }
-    EXPECT_EQ(deadline, 10000u);  // still in the menu: the clock stands
-    engine_.GameState = engine_.SavedState;  // the menu's Resume
-    Pass();
-    EXPECT_EQ(deadline, 10000u + 4016u);
-}
-
-TEST_F(EngineTest, FocusLossOutsidePlayOnlyPausesAndRegainLostAgainRestoresNothing) {
-    Start();
-    engine_.HandleEvent(Of(EventType::FocusLost));
-    EXPECT_EQ(engine_.GameState, game_state::Title);
-    EXPECT_TRUE(engine_.GameTime.TimePaused());
-    engine_.HandleEvent(Of(EventType::FocusGained));
-    engine_.HandleEvent(Of(EventType::FocusLost));  // gone again before the message arrives
-    engine_.DeliverPostedMessages();
-    EXPECT_FALSE(engine_.IdleInstalled());
 }
 
 TEST_F(EngineTest, ChangingTheWindowModeTwiceReturnsToTheWindow) {
     Start();
     engine_.ChangewindowMode();
-    EXPECT_EQ(engine_.Options.FullScreenMode, 1);
+    EXPECT_EQ(engine_.Options().FullScreenMode, 1);
     EXPECT_TRUE(display_.FullScreen());
     EXPECT_TRUE(window_.Style().fullScreen);
     EXPECT_EQ(GameOptions::Load(folders_.UserFile("options.cfg")).FullScreenMode, 1);
-    EXPECT_TRUE(engine_.Surfaces->FindSurface("MemorySurface")->HasPixels());
+    EXPECT_TRUE(engine_.Surfaces()->FindSurface("MemorySurface")->HasPixels());
     engine_.ChangewindowMode();
-    EXPECT_EQ(engine_.Options.FullScreenMode, 0);
+    EXPECT_EQ(engine_.Options().FullScreenMode, 0);
     EXPECT_FALSE(display_.FullScreen());
     EXPECT_FALSE(window_.Style().fullScreen);
     EXPECT_EQ(window_.Style().clientWidth, 800);
     EXPECT_EQ(GameOptions::Load(folders_.UserFile("options.cfg")).FullScreenMode, 0);
-    EXPECT_TRUE(engine_.Surfaces->FindSurface("Background")->HasPixels());
+    EXPECT_TRUE(engine_.Surfaces()->FindSurface("Background")->HasPixels());
     EXPECT_FALSE(engine_.CloseRequested());
-    EXPECT_TRUE(engine_.GameTime.TimePaused());
+    EXPECT_TRUE(engine_.TheGame()->ClockPaused());
 }
 
 TEST_F(EngineTest, DisplayFallsBackTo16Bits) {
     display_.RefuseDepth(32);
     Start();
     EXPECT_EQ(display_.Format(), platform::PixelFormat::RGB565);
-    EXPECT_EQ(engine_.Surfaces->Format().bitCount, 16);
+    EXPECT_EQ(engine_.Surfaces()->Format().bitCount, 16);
     EXPECT_FALSE(engine_.CloseRequested());
 }
 
@@ -217,15 +217,20 @@ TEST_F(EngineTest, WithoutDebugModeTheCaptionNeverChanges) {
 
 TEST_F(EngineTest, ErrorInAFrameEndsTheRunAtTheNextPass) {
     Start();
-    engine_.StopRequested = true;
+    display_.FailNextPresent();
+    Pass();
+    EXPECT_FALSE(engine_.CloseRequested());
+    ASSERT_FALSE(window_.Errors().empty());
+    EXPECT_EQ(window_.Errors().back(), "Exception error in KelGameEngine.AppIdle! Fullscreen mode off.");
     Pass();
     EXPECT_TRUE(engine_.CloseRequested());
+    EXPECT_TRUE(engine_.Failed());
 }
 
 TEST_F(EngineTest, LowDiskSpaceSwitchesOffTheAnimationCacheForTheRunOnly) {
     info_.freeDiskBytes = uint64_t{499} << 20;
     Start();
-    EXPECT_EQ(engine_.Options.AnimationImages, -1);
+    EXPECT_EQ(engine_.Options().AnimationImages, -1);
     engine_.FormDestroy();
     EXPECT_EQ(GameOptions::Load(folders_.UserFile("options.cfg")).AnimationImages, 0);
     const std::vector<std::string> log = LogLines();

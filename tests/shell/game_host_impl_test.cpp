@@ -14,12 +14,6 @@ const char* const kInterface = R"(<KelInterface Version="0.9">
 
 class GameHostImplTest : public EngineTest {
 protected:
-    void WriteArchive() {
-        auto archive = FileFolder::CreateEmpty(folders_.Data() + "/game.zxc");
-        const std::string text = kInterface;
-        archive->AddFile("GullWake.li", 0, std::vector<uint8_t>(text.begin(), text.end()));
-        archive->Save();
-    }
     const InterfaceObject& Object(const std::string& name) {
         return *dynamic_cast<const InterfaceObject*>(engine_.Interface().FindObject(name));
     }
@@ -28,7 +22,7 @@ protected:
 // The warning of a click at (100, 400) points at (100, 377): the hint's own anchor (169, 165)
 // lands there, counted from the top window's origin; other hints close.
 TEST_F(GameHostImplTest, WarningAnchorPointsAboveTheClick) {
-    WriteArchive();
+    WriteInterfaceOnlyArchive(kInterface);
     Start();
     engine_.Interface().ShowModal("WGame");
     GameHostImpl host(engine_);

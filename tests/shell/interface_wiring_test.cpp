@@ -19,12 +19,6 @@ const char* const kInterface = R"(<KelInterface Version="0.9">
 
 class InterfaceWiringTest : public EngineTest {
 protected:
-    void WriteArchive() {
-        auto archive = FileFolder::CreateEmpty(folders_.Data() + "/game.zxc");
-        const std::string text = kInterface;
-        archive->AddFile("GullWake.li", 0, std::vector<uint8_t>(text.begin(), text.end()));
-        archive->Save();
-    }
     void Send(platform::EventType type, int x, int y, int shift) {
         platform::Event event;
         event.type = type;
@@ -43,7 +37,7 @@ protected:
 };
 
 TEST_F(InterfaceWiringTest, ButtonClickedThroughWindowEventsRunsItsScript) {
-    WriteArchive();
+    WriteInterfaceOnlyArchive(kInterface);
     Start();
     const std::vector<std::string> log = LogLines();
     auto logged = [&](const std::string& text) {
@@ -53,13 +47,13 @@ TEST_F(InterfaceWiringTest, ButtonClickedThroughWindowEventsRunsItsScript) {
     EXPECT_TRUE(logged("Kel Interface Loaded Ok..."));
 
     engine_.Interface().ShowModal("WTitle");
-    engine_.GameState = game_state::Playing;
+    engine_.TheGame()->SetState(GameState::Playing);
     Send(platform::EventType::MouseMove, 150, 120, 0);
     Send(platform::EventType::MouseDown, 150, 120, platform::shift::Left);
     Send(platform::EventType::MouseUp, 150, 120, 0);
     EXPECT_EQ(Stack(), (std::vector<std::string>{"WTitle", "WMenu"}));
     EXPECT_EQ(engine_.Interface().GetProp("WMenu_LTitle", "Caption"), "Paused");
-    EXPECT_EQ(engine_.GameState, game_state::Paused);
+    EXPECT_EQ(engine_.TheGame()->State(), GameState::Paused);
     Pass();  // a frame with windows open: the timers of the top window advance
 }
 

@@ -7,7 +7,6 @@
 #include "shell/frame_stats.h"
 #include "shell/game_paths.h"
 #include "shell/game_report.h"
-#include "shell/game_time_pause.h"
 #include "shell/screenshot.h"
 
 namespace gw {
@@ -45,23 +44,6 @@ TEST(FormatGeneral, ThreeSignificantDigits) {
     for (const auto& [value, text] : cases) {
         EXPECT_EQ(FormatGeneral(value), text) << value;
     }
-}
-
-TEST(GameTimePause, ShiftsDeadlinesByThePausedTimeOnce) {
-    GameTimePause pause;
-    uint32_t deadline = 5000;
-    pause.AddShifter([&](uint32_t ms) { deadline += ms; });
-    EXPECT_EQ(pause.Resume(100), 0u);  // not paused: nothing moves
-    pause.Pause(1000);
-    pause.Pause(1500);  // already paused: the first start counts
-    EXPECT_TRUE(pause.TimePaused());
-    EXPECT_EQ(pause.PauseStartTick(), 1000u);
-    EXPECT_EQ(pause.Resume(3000), 2000u);
-    EXPECT_EQ(deadline, 7000u);
-    EXPECT_FALSE(pause.TimePaused());
-    EXPECT_EQ(pause.Resume(4000), 0u);
-    pause.Pause(0xFFFFFFF0u);  // across the wrap of the tick count
-    EXPECT_EQ(pause.Resume(0x10), 0x20u);
 }
 
 TEST(CommandLine, ParsesOptionsAndArguments) {

@@ -1,0 +1,135 @@
+#include "game/game.h"
+
+#include "game/autoplay.h"
+#include "game/board_view.h"
+#include "game/board_view_hooks.h"
+#include "game/game_params.h"
+#include "game/gameplay_clock.h"
+#include "game/gameplay_input.h"
+#include "game/geometry_loader.h"
+#include "game/level_flow.h"
+#include "game/level_loader.h"
+#include "game/level_screen.h"
+#include "game/state_hash.h"
+#include "game/windows_only_screen.h"
+
+namespace gw {
+
+// Everything the game is made of, built once and wired to the one session.
+struct Game::Parts {
+    Parts(GameServices& services, GameSession& session)
+        : hooks(std::make_unique<BoardViewHooks>(ctx, view, services.archive)),
+          ctx{geo, session, services.host, *hooks, services.random},
+          view(ctx, services.surfaces, services.redraw),
+          input(ctx, services.redraw, demo),
+          level(ctx, view, input, services.archive),
+          title(services.surfaces, services.redraw),
+          map(services.surfaces, services.redraw) {}
+
+    BoardGeometry geo;
+    std::unique_ptr<BoardViewHooks> hooks;
+    GameContext ctx;
+    BoardView view;
+    DemoInputHooks demo;
+    GameplayInput input;
+    std::unique_ptr<Autoplay> autoplay;
+    LevelScreen level;
+    // The title's cat and fish and the map's path replace these plain screens as they come.
+    WindowsOnlyScreen title;
+    WindowsOnlyScreen map;
+};
+
+Game::Game(GameServices services)
+    : services_(std::move(services)), parts_(std::make_unique<Parts>(services_, session_)) {}
+
+Game::~Game() = default;
+
+void Game::LoadBoard(const std::string& gameParamsPath) {
+    FileFolder* archive = services_.archive();
+    if (archive == nullptr) {
+        return;
+    }
+    session_.params = LoadGameParams(gameParamsPath);
+    parts_->geo = LoadBoardGeometry(*archive, "Romb", services_.host);
+    parts_->view.MeasureHalos();
+    hasBoard_ = true;
+}
+
+bool Game::StartLevel(int scene, int level, uint32_t now) {
+    FileFolder* archive = services_.archive();
+    if (!hasBoard_ || archive == nullptr) {
+        return false;
+    }
+    session_.sceneNumber = scene;
+    session_.gameMode = kGameModeNormal;
+    LoadScene(session_, *archive, scene);
+    // The scene background shows the levels before this one as finished.
+    session_.levelNumber = level;
+    parts_->level.SetTutorialOff(true);
+    levelStarted_ = gw::StartLevel(parts_->ctx, *archive, level, now);
+    return levelStarted_;
+}
+
+void Game::EnableAutoplay() { parts_->autoplay = std::make_unique<Autoplay>(parts_->ctx); }
+
+void Game::AutoplayEvents(uint32_t now, std::vector<platform::Event>& out) {
+    if (parts_->autoplay && levelStarted_ && IsRunningLevelState(session_.gameState)) {
+        parts_->autoplay->NextEvents(now, out);
+    }
+}
+
+Screen& Game::CurrentScreen() {
+    switch (session_.gameState) {
+        case GameState::Title:
+            return parts_->title;
+        case GameState::LevelMap:
+            return parts_->map;
+        default:
+            return levelStarted_ ? static_cast<Screen&>(parts_->level) : parts_->title;
+    }
+}
+
+void Game::Tick(uint32_t now) {
+    if (levelStarted_ && IsRunningLevelState(session_.gameState)) {
+        ResumeGameTime(session_, now);
+    }
+    CurrentScreen().Tick(now);
+}
+
+uint32_t Game::ClockTime(uint32_t now) const {
+    return ClockPaused() ? static_cast<uint32_t>(session_.timers.pausedAt) : now;
+}
+
+void Game::Draw(uint32_t now, const std::function<void()>& drawWindows) {
+    CurrentScreen().Draw(ClockTime(now), drawWindows);
+}
+
+bool Game::Mouse(const platform::Event& event, uint32_t now, const std::string& topWindow) {
+    return CurrentScreen().Mouse(event, now, topWindow);
+}
+
+void Game::RebuildBackgrounds() {
+    if (!levelStarted_) {
+        return;
+    }
+    parts_->view.MakeSceneBack(services_.archive());
+    parts_->view.DrawGameStateBackground();
+}
+
+void Game::PauseClock(uint32_t now) { PauseGameTime(session_, now); }
+
+void Game::PauseUnderWindow(uint32_t now) {
+    PauseClock(now);
+    savedState_ = session_.gameState;
+    session_.gameState = GameState::Paused;
+}
+
+void Game::ResumeFromWindow() {
+    if (session_.gameState == GameState::Paused) {
+        session_.gameState = savedState_;
+    }
+}
+
+uint64_t Game::Hash() const { return StateHash(session_); }
+
+}  // namespace gw

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/random_source.h"
+#include "game/game_host.h"
+#include "game/game_session.h"
+#include "game/game_state.h"
+#include "gfx/redraw_list.h"
+#include "gfx/surface_engine.h"
+#include "platform/window.h"
+
+namespace gw {
+
+class FileFolder;
+class Screen;
+
+// What the game runs on; all of it outlives the game. `archive` gives the open game archive
+// (none while it is being reopened).
+struct GameServices {
+    GameHost& host;
+    RandomSource& random;
+    SurfaceEngine& surfaces;
+    RedrawList& redraw;
+    std::function<FileFolder*()> archive;
+};
+
+// The game itself: it owns the game's state (the screen state, the board, the queue, the
+// scores, the gameplay clock) and the screens (title, level map, level). The game window pushes
+// time and input into it and draws what it composes; nothing outside game/ writes its state.
+class Game {
+public:
+    explicit Game(GameServices services);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // Loads the game parameters and the "Romb" board; a level can start only afterwards.
+    void LoadBoard(const std::string& gameParamsPath);
+    bool HasBoard() const { return hasBoard_; }
+    // Loads scene `scene` and starts its level `level` (from 0) directly, without the tutorial.
+    // False when there is no board or the level cannot be loaded.
+    bool StartLevel(int scene, int level, uint32_t now);
+    // From now on the computer plays the level, through the mouse events AutoplayEvents makes.
+    void EnableAutoplay();
+    void AutoplayEvents(uint32_t now, std::vector<platform::Event>& out);
+
+    // One frame of the current screen. In every state of a running level the gameplay clock
+    // runs; a pause started earlier ends here and every gameplay deadline moves on by it.
+    void Tick(uint32_t now);
+    // Composes the frame; `drawWindows` draws the interface's windows between the board and
+    // what is drawn over them.
+    void Draw(uint32_t now, const std::function<void()>& drawWindows);
+    // A mouse event; returns whether the interface gets it afterwards.
+    bool Mouse(const platform::Event& event, uint32_t now, const std::string& topWindow);
+    // Draws "SceneBack" and "Background" again (a display switch leaves them blank).
+    void RebuildBackgrounds();
+
+    // The one pause of the game: the gameplay clock stands still from `now` until a running
+    // level state ticks again. Menus, help and focus loss all pause through here.
+    void PauseClock(uint32_t now);
+    bool ClockPaused() const { return session_.timers.pausedAt != -1; }
+    // A window opens over the level: the clock stops and the state under the window is kept.
+    void PauseUnderWindow(uint32_t now);
+    // The window over the level closed: the kept state comes back (the clock resumes on the
+    // next tick).
+    void ResumeFromWindow();
+
+    GameState State() const { return session_.gameState; }
+    // The screen flow moves between the title, the map and the level.
+    void SetState(GameState state) { session_.gameState = state; }
+    GameState SavedState() const { return savedState_; }
+    int Scene() const { return session_.sceneNumber; }
+    int Level() const { return session_.levelNumber; }
+    int64_t Score() const { return session_.totalScore; }
+    bool LevelStarted() const { return levelStarted_; }
+    // A fingerprint of the board, queue, scores and clock (see StateHash).
+    uint64_t Hash() const;
+    // Read-only view of the state, for reports and tests.
+    const GameSession& Session() const { return session_; }
+
+private:
+    Screen& CurrentScreen();
+    // The time the level's clock shows: while paused, the moment the pause began.
+    uint32_t ClockTime(uint32_t now) const;
+
+    struct Parts;
+    GameServices services_;
+    GameSession session_;
+    std::unique_ptr<Parts> parts_;
+    GameState savedState_ = GameState::Title;
+    bool hasBoard_ = false;
+    bool levelStarted_ = false;
+};
+
+}  // namespace gw

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "game/autoplay.h"
+#include "game/board_view.h"
+#include "game/gameplay_input.h"
+#include "game/screen.h"
+
+namespace gw {
+
+class FileFolder;
+
+// The level being played, from its intro to the end of its scene: the gameplay clock of each
+// level state, the board view and the player's mouse.
+class LevelScreen : public Screen {
+public:
+    LevelScreen(GameContext& ctx, BoardView& view, GameplayInput& input, std::function<FileFolder*()> archive)
+        : ctx_(ctx), view_(view), input_(input), archive_(std::move(archive)) {}
+
+    void Tick(uint32_t now) override;
+    void Draw(uint32_t now, const std::function<void()>& drawWindows) override;
+    bool Mouse(const platform::Event& event, uint32_t now, const std::string& topWindow) override;
+
+    // Started without the tutorial (from the command line): a hint that would pause the level's
+    // start stays shut.
+    void SetTutorialOff(bool off) { tutorialOff_ = off; }
+
+private:
+    GameContext& ctx_;
+    BoardView& view_;
+    GameplayInput& input_;
+    std::function<FileFolder*()> archive_;
+    bool tutorialOff_ = false;
+    int prevMouseX_ = 0;
+    int prevMouseY_ = 0;
+};
+
+}  // namespace gw
