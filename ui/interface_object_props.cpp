@@ -56,15 +56,12 @@ void AddGeometryProps(std::vector<PropInfo>& props) {
 }  // namespace
 
 const ClassInfo& InterfaceObject::StaticClass() {
-    static const ClassInfo info = [] {
-        ClassInfo c;
-        c.Name = "TKelInterfaceObject";
-        c.Parent = &NamedObject::StaticClass();
-        c.Props.push_back(FieldProp<IO>("Style", &IO::Style));
-        AddGeometryProps(c.Props);
-        AddEventProps(c.Props);
-        return c;
-    }();
+    static const ClassInfo info = DescribeClass<InterfaceObject>(
+        "TKelInterfaceObject", &NamedObject::StaticClass(), [](std::vector<PropInfo>& props) {
+            props.push_back(FieldProp<IO>("Style", &IO::Style));
+            AddGeometryProps(props);
+            AddEventProps(props);
+        }, Construction::NotByName);
     return info;
 }
 
