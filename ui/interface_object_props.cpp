@@ -44,9 +44,9 @@ void AddGeometryProps(std::vector<PropInfo>& props) {
         MemberOrd<IO, uint8_t>("PictureAlpha", PropKind::Byte, &IO::PictureAlpha, &IO::SetPictureAlpha));
     props.push_back(MemberOrd<IO, int>("Width", kInt, &IO::Width, &IO::SetWidth));
     props.push_back(MemberOrd<IO, int>("Height", kInt, &IO::Height, &IO::SetHeight));
-    props.push_back(MemberOrd<IO, TKelHAlign>("HAlign", kEnum, &IO::HAlign, &IO::SetHAlign,
+    props.push_back(MemberOrd<IO, HorizontalAlign>("HAlign", kEnum, &IO::HAlign, &IO::SetHAlign,
                                               {"haNone", "haLeft", "haCenter", "haRight", "haJustify"}));
-    props.push_back(MemberOrd<IO, TKelVAlign>("VAlign", kEnum, &IO::VAlign, &IO::SetVAlign,
+    props.push_back(MemberOrd<IO, VerticalAlign>("VAlign", kEnum, &IO::VAlign, &IO::SetVAlign,
                                               {"vaNone", "vaTop", "vaCenter", "vaBottom", "vaJustify"}));
     props.push_back(MemberOrd<IO, int>("ShiftLeft", kInt, &IO::ShiftLeft, &IO::SetShiftLeft));
     props.push_back(MemberOrd<IO, int>("ShiftTop", kInt, &IO::ShiftTop, &IO::SetShiftTop));
