@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/published_property.h"
@@ -28,6 +29,29 @@ struct ClassInfo {
     std::vector<const PropInfo*> AllProps() const;
     bool InheritsFrom(const ClassInfo& ancestor) const;
 };
+
+// Whether the registry can create objects of a class from its name: the bases shared by the
+// interface controls are only ever created as one of their descendants.
+enum class Construction { ByName, NotByName };
+
+// The description that class C's StaticClass keeps: `name` is the class name the data files use,
+// `parent` the description of C's base class (nullptr for NamedObject itself), and `addProps`
+// appends the properties C publishes itself.
+template <class C>
+ClassInfo DescribeClass(std::string name, const ClassInfo* parent,
+                        void (*addProps)(std::vector<PropInfo>& props) = nullptr,
+                        Construction construction = Construction::ByName) {
+    ClassInfo info;
+    info.Name = std::move(name);
+    info.Parent = parent;
+    if (construction == Construction::ByName) {
+        info.Create = [] { return std::make_unique<C>(); };
+    }
+    if (addProps != nullptr) {
+        addProps(info.Props);
+    }
+    return info;
+}
 
 // The list of classes that can be created by name. One program-wide instance (Global) starts
 // with NamedObject; each module adds its concrete classes through a registration function.

@@ -6,19 +6,15 @@
 namespace gw {
 
 const ClassInfo& NamedObject::StaticClass() {
-    static const ClassInfo info = [] {
-        ClassInfo c;
-        c.Name = "TKelObject";
-        c.Create = [] { return std::make_unique<NamedObject>(); };
-        c.Props.push_back(FieldProp<NamedObject>("ParentName", &NamedObject::ParentName));
-        c.Props.push_back(TextProp<NamedObject>(
+    static const ClassInfo info = DescribeClass<NamedObject>("TKelObject", nullptr, [](std::vector<PropInfo>& props) {
+        props.push_back(FieldProp<NamedObject>("ParentName", &NamedObject::ParentName));
+        props.push_back(TextProp<NamedObject>(
             "Name", [](const NamedObject& o) { return o.Name(); },
             [](NamedObject& o, const std::string& v) { o.SetName(v); }));
-        c.Props.push_back(OrdProp<NamedObject>(
+        props.push_back(OrdProp<NamedObject>(
             "Tag", PropKind::Integer, [](const NamedObject& o) { return o.Tag; },
             [](NamedObject& o, int64_t v) { o.Tag = static_cast<int32_t>(v); }));
-        return c;
-    }();
+    });
     return info;
 }
 

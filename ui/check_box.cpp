@@ -3,17 +3,13 @@
 namespace gw {
 
 const ClassInfo& CheckBox::StaticClass() {
-    static const ClassInfo info = [] {
-        ClassInfo c;
-        c.Name = "TKelCheckBox";
-        c.Parent = &Label::StaticClass();
-        c.Create = [] { return std::make_unique<CheckBox>(); };
-        c.Props.push_back(MemberOrd<CheckBox, bool>("Checked", PropKind::Boolean, &CheckBox::Checked,
-                                                        &CheckBox::SetChecked));
-        c.Props.push_back(FieldOrd<CheckBox, BoxSide>("BoxPlace", PropKind::Enumeration,
-                                                               &CheckBox::BoxPlace, {"bpLeft", "bpRight"}));
-        return c;
-    }();
+    static const ClassInfo info = DescribeClass<CheckBox>(
+        "TKelCheckBox", &Label::StaticClass(), [](std::vector<PropInfo>& props) {
+            props.push_back(MemberOrd<CheckBox, bool>("Checked", PropKind::Boolean, &CheckBox::Checked,
+                                                      &CheckBox::SetChecked));
+            props.push_back(FieldOrd<CheckBox, BoxSide>("BoxPlace", PropKind::Enumeration, &CheckBox::BoxPlace,
+                                                        {"bpLeft", "bpRight"}));
+        });
     return info;
 }
 

@@ -8,18 +8,13 @@
 namespace gw {
 
 const ClassInfo& FocusedObject::StaticClass() {
-    static const ClassInfo info = [] {
-        ClassInfo c;
-        c.Name = "TKelFocusedObject";
-        c.Parent = &InterfaceObject::StaticClass();
-        c.Props.push_back(MemberOrd<FocusedObject, bool>("Focused", PropKind::Boolean,
-                                                             &FocusedObject::Focused,
-                                                             &FocusedObject::SetFocused));
-        c.Props.push_back(MemberOrd<FocusedObject, int>("TabOrder", PropKind::Integer,
-                                                            &FocusedObject::TabOrder,
-                                                            &FocusedObject::SetTabOrder));
-        return c;
-    }();
+    static const ClassInfo info = DescribeClass<FocusedObject>(
+        "TKelFocusedObject", &InterfaceObject::StaticClass(), [](std::vector<PropInfo>& props) {
+            props.push_back(MemberOrd<FocusedObject, bool>("Focused", PropKind::Boolean, &FocusedObject::Focused,
+                                                           &FocusedObject::SetFocused));
+            props.push_back(MemberOrd<FocusedObject, int>("TabOrder", PropKind::Integer, &FocusedObject::TabOrder,
+                                                          &FocusedObject::SetTabOrder));
+        }, Construction::NotByName);
     return info;
 }
 

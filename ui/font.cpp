@@ -58,20 +58,15 @@ Glyph ParseGlyph(std::string_view entry) {
 Font::Font() : index_(kMaxGlyphs, 0) {}
 
 const ClassInfo& Font::StaticClass() {
-    static const ClassInfo info = [] {
-        ClassInfo c;
-        c.Name = "TKelFont";
-        c.Parent = &NamedObject::StaticClass();
-        c.Create = [] { return std::make_unique<Font>(); };
-        c.Props.push_back(MemberOrd<Font, int>("Height", PropKind::Integer, &Font::Height,
-                                                   &Font::SetHeight));
-        c.Props.push_back(MemberText<Font>("Picture", &Font::Picture, &Font::SetPicture));
-        // Write-only: reading gives the empty text.
-        c.Props.push_back(TextProp<Font>(
-            "Metrics", [](const Font&) { return std::string(); },
-            [](Font& f, const std::string& v) { f.SetMetrics(v); }));
-        return c;
-    }();
+    static const ClassInfo info = DescribeClass<Font>(
+        "TKelFont", &NamedObject::StaticClass(), [](std::vector<PropInfo>& props) {
+            props.push_back(MemberOrd<Font, int>("Height", PropKind::Integer, &Font::Height, &Font::SetHeight));
+            props.push_back(MemberText<Font>("Picture", &Font::Picture, &Font::SetPicture));
+            // Write-only: reading gives the empty text.
+            props.push_back(TextProp<Font>(
+                "Metrics", [](const Font&) { return std::string(); },
+                [](Font& f, const std::string& v) { f.SetMetrics(v); }));
+        });
     return info;
 }
 

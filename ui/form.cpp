@@ -31,16 +31,12 @@ Rect ParseHeadLine(const std::string& text) {
 }  // namespace
 
 const ClassInfo& Form::StaticClass() {
-    static const ClassInfo info = [] {
-        ClassInfo c;
-        c.Name = "TKelForm";
-        c.Parent = &InterfaceObject::StaticClass();
-        c.Create = [] { return std::make_unique<Form>(); };
-        c.Props.push_back(TextProp<Form>(
-            "HeadLine", [](const Form& f) { return f.HeadLine(); },
-            [](Form& f, const std::string& v) { f.SetHeadLine(v); }));
-        return c;
-    }();
+    static const ClassInfo info = DescribeClass<Form>(
+        "TKelForm", &InterfaceObject::StaticClass(), [](std::vector<PropInfo>& props) {
+            props.push_back(TextProp<Form>(
+                "HeadLine", [](const Form& f) { return f.HeadLine(); },
+                [](Form& f, const std::string& v) { f.SetHeadLine(v); }));
+        });
     return info;
 }
 

@@ -94,14 +94,7 @@ std::vector<GridCell> ParseCellList(const std::string& text) {
 }
 
 const ClassInfo& Grid::StaticClass() {
-    static const ClassInfo info = [] {
-        ClassInfo c;
-        c.Name = "TKelGrid";
-        c.Parent = &FocusedObject::StaticClass();
-        c.Create = [] { return std::make_unique<Grid>(); };
-        AddProps(c.Props);
-        return c;
-    }();
+    static const ClassInfo info = DescribeClass<Grid>("TKelGrid", &FocusedObject::StaticClass(), AddProps);
     return info;
 }
 

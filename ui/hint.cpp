@@ -11,16 +11,12 @@ using H = Hint;
 }  // namespace
 
 const ClassInfo& Hint::StaticClass() {
-    static const ClassInfo info = [] {
-        ClassInfo c;
-        c.Name = "TKelHint";
-        c.Parent = &RichLabel::StaticClass();
-        c.Create = [] { return std::make_unique<Hint>(); };
-        c.Props.push_back(FieldOrd<H, int>("ShowTime", PropKind::Integer, &H::ShowTime));
-        c.Props.push_back(FieldOrd<H, int>("BackGroundColor", PropKind::Integer, &H::BackGroundColor));
-        c.Props.push_back(FieldOrd<H, uint8_t>("BackGroundAlpha", PropKind::Byte, &H::BackGroundAlpha));
-        return c;
-    }();
+    static const ClassInfo info = DescribeClass<Hint>(
+        "TKelHint", &RichLabel::StaticClass(), [](std::vector<PropInfo>& props) {
+            props.push_back(FieldOrd<H, int>("ShowTime", PropKind::Integer, &H::ShowTime));
+            props.push_back(FieldOrd<H, int>("BackGroundColor", PropKind::Integer, &H::BackGroundColor));
+            props.push_back(FieldOrd<H, uint8_t>("BackGroundAlpha", PropKind::Byte, &H::BackGroundAlpha));
+        });
     return info;
 }
 

@@ -316,12 +316,12 @@ void InterfaceObject::SetPictureAlpha(uint8_t value) {
     Invalidate();
 }
 
-void InterfaceObject::SetHAlign(TKelHAlign value) {
+void InterfaceObject::SetHAlign(HorizontalAlign value) {
     hAlign_ = value;
     Realign();
 }
 
-void InterfaceObject::SetVAlign(TKelVAlign value) {
+void InterfaceObject::SetVAlign(VerticalAlign value) {
     vAlign_ = value;
     Realign();
 }

@@ -15,8 +15,8 @@ class Form;
 enum AutoSizeMode : int { asNone, asPicture, asCaption };
 enum PictureHorizontalAlign : int { phaLeft, phaCenter, phaRight };
 enum PictureVerticalAlign : int { pvaTop, pvaCenter, pvaBottom };
-enum TKelHAlign : int { haNone, haLeft, haCenter, haRight, haJustify };
-enum TKelVAlign : int { vaNone, vaTop, vaCenter, vaBottom, vaJustify };
+enum HorizontalAlign : int { haNone, haLeft, haCenter, haRight, haJustify };
+enum VerticalAlign : int { vaNone, vaTop, vaCenter, vaBottom, vaJustify };
 
 // Common base of windows and controls: geometry aligned against the parent or the screen, a
 // picture and its placement, visibility, redraw bookkeeping, hit testing, drawing and input.
@@ -43,8 +43,8 @@ public:
     void SetPictureShiftLeft(int value);
     void SetPictureShiftTop(int value);
     void SetPictureAlpha(uint8_t value);
-    void SetHAlign(TKelHAlign value);
-    void SetVAlign(TKelVAlign value);
+    void SetHAlign(HorizontalAlign value);
+    void SetVAlign(VerticalAlign value);
     void SetShiftLeft(int value);
     void SetShiftTop(int value);
 
@@ -60,8 +60,8 @@ public:
     int PictureShiftLeft() const { return pictureShiftLeft_; }
     int PictureShiftTop() const { return pictureShiftTop_; }
     uint8_t PictureAlpha() const { return pictureAlpha_; }
-    TKelHAlign HAlign() const { return hAlign_; }
-    TKelVAlign VAlign() const { return vAlign_; }
+    HorizontalAlign HAlign() const { return hAlign_; }
+    VerticalAlign VAlign() const { return vAlign_; }
     int ShiftLeft() const { return shiftLeft_; }
     int ShiftTop() const { return shiftTop_; }
     bool Visible() const { return visible_; }
@@ -149,8 +149,8 @@ private:
     int pictureShiftLeft_ = 0;
     int pictureShiftTop_ = 0;
     uint8_t pictureAlpha_ = 255;
-    TKelHAlign hAlign_ = haNone;
-    TKelVAlign vAlign_ = vaNone;
+    HorizontalAlign hAlign_ = haNone;
+    VerticalAlign vAlign_ = vaNone;
     int shiftLeft_ = 0;
     int shiftTop_ = 0;
 };

@@ -44,9 +44,9 @@ void AddGeometryProps(std::vector<PropInfo>& props) {
         MemberOrd<IO, uint8_t>("PictureAlpha", PropKind::Byte, &IO::PictureAlpha, &IO::SetPictureAlpha));
     props.push_back(MemberOrd<IO, int>("Width", kInt, &IO::Width, &IO::SetWidth));
     props.push_back(MemberOrd<IO, int>("Height", kInt, &IO::Height, &IO::SetHeight));
-    props.push_back(MemberOrd<IO, TKelHAlign>("HAlign", kEnum, &IO::HAlign, &IO::SetHAlign,
+    props.push_back(MemberOrd<IO, HorizontalAlign>("HAlign", kEnum, &IO::HAlign, &IO::SetHAlign,
                                               {"haNone", "haLeft", "haCenter", "haRight", "haJustify"}));
-    props.push_back(MemberOrd<IO, TKelVAlign>("VAlign", kEnum, &IO::VAlign, &IO::SetVAlign,
+    props.push_back(MemberOrd<IO, VerticalAlign>("VAlign", kEnum, &IO::VAlign, &IO::SetVAlign,
                                               {"vaNone", "vaTop", "vaCenter", "vaBottom", "vaJustify"}));
     props.push_back(MemberOrd<IO, int>("ShiftLeft", kInt, &IO::ShiftLeft, &IO::SetShiftLeft));
     props.push_back(MemberOrd<IO, int>("ShiftTop", kInt, &IO::ShiftTop, &IO::SetShiftTop));
@@ -56,15 +56,12 @@ void AddGeometryProps(std::vector<PropInfo>& props) {
 }  // namespace
 
 const ClassInfo& InterfaceObject::StaticClass() {
-    static const ClassInfo info = [] {
-        ClassInfo c;
-        c.Name = "TKelInterfaceObject";
-        c.Parent = &NamedObject::StaticClass();
-        c.Props.push_back(FieldProp<IO>("Style", &IO::Style));
-        AddGeometryProps(c.Props);
-        AddEventProps(c.Props);
-        return c;
-    }();
+    static const ClassInfo info = DescribeClass<InterfaceObject>(
+        "TKelInterfaceObject", &NamedObject::StaticClass(), [](std::vector<PropInfo>& props) {
+            props.push_back(FieldProp<IO>("Style", &IO::Style));
+            AddGeometryProps(props);
+            AddEventProps(props);
+        }, Construction::NotByName);
     return info;
 }
 

@@ -31,17 +31,13 @@ void AddTextProps(std::vector<PropInfo>& props) {
 }  // namespace
 
 const ClassInfo& Label::StaticClass() {
-    static const ClassInfo info = [] {
-        ClassInfo c;
-        c.Name = "TKelLabel";
-        c.Parent = &InterfaceObject::StaticClass();
-        c.Create = [] { return std::make_unique<Label>(); };
-        c.Props.push_back(FieldProp<L>("MouseOverPicture", &L::MouseOverPicture));
-        c.Props.push_back(FieldProp<L>("MouseDownPicture", &L::MouseDownPicture));
-        c.Props.push_back(FieldProp<L>("MouseDownBumpMapPicture", &L::MouseDownBumpMapPicture));
-        AddTextProps(c.Props);
-        return c;
-    }();
+    static const ClassInfo info = DescribeClass<Label>(
+        "TKelLabel", &InterfaceObject::StaticClass(), [](std::vector<PropInfo>& props) {
+            props.push_back(FieldProp<L>("MouseOverPicture", &L::MouseOverPicture));
+            props.push_back(FieldProp<L>("MouseDownPicture", &L::MouseDownPicture));
+            props.push_back(FieldProp<L>("MouseDownBumpMapPicture", &L::MouseDownBumpMapPicture));
+            AddTextProps(props);
+        });
     return info;
 }
 

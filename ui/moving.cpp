@@ -43,13 +43,7 @@ std::vector<MovingPhase> ParsePhases(const std::string& text) {
 }  // namespace
 
 const ClassInfo& Moving::StaticClass() {
-    static const ClassInfo info = [] {
-        ClassInfo c;
-        c.Name = "TKelMoving";
-        c.Parent = &InterfaceObject::StaticClass();
-        c.Create = [] { return std::make_unique<Moving>(); };
-        return c;
-    }();
+    static const ClassInfo info = DescribeClass<Moving>("TKelMoving", &InterfaceObject::StaticClass());
     return info;
 }
 

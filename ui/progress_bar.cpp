@@ -13,20 +13,16 @@ constexpr PropKind kInt = PropKind::Integer;
 }  // namespace
 
 const ClassInfo& ProgressBar::StaticClass() {
-    static const ClassInfo info = [] {
-        ClassInfo c;
-        c.Name = "TKelProgressBar";
-        c.Parent = &InterfaceObject::StaticClass();
-        c.Create = [] { return std::make_unique<ProgressBar>(); };
-        c.Props.push_back(FieldProp<P>("BarPicture", &P::BarPicture));
-        c.Props.push_back(FieldOrd<P, int>("BarShiftLeft", kInt, &P::BarShiftLeft));
-        c.Props.push_back(FieldOrd<P, int>("BarShiftTop", kInt, &P::BarShiftTop));
-        c.Props.push_back(FieldOrd<P, int>("Min", kInt, &P::Min));
-        c.Props.push_back(FieldOrd<P, int>("Max", kInt, &P::Max));
-        c.Props.push_back(MemberOrd<P, int>("Position", kInt, &P::Position, &P::SetPosition));
-        c.Props.push_back(FieldOrd<P, int>("StepWidth", kInt, &P::StepWidth));
-        return c;
-    }();
+    static const ClassInfo info = DescribeClass<ProgressBar>(
+        "TKelProgressBar", &InterfaceObject::StaticClass(), [](std::vector<PropInfo>& props) {
+            props.push_back(FieldProp<P>("BarPicture", &P::BarPicture));
+            props.push_back(FieldOrd<P, int>("BarShiftLeft", kInt, &P::BarShiftLeft));
+            props.push_back(FieldOrd<P, int>("BarShiftTop", kInt, &P::BarShiftTop));
+            props.push_back(FieldOrd<P, int>("Min", kInt, &P::Min));
+            props.push_back(FieldOrd<P, int>("Max", kInt, &P::Max));
+            props.push_back(MemberOrd<P, int>("Position", kInt, &P::Position, &P::SetPosition));
+            props.push_back(FieldOrd<P, int>("StepWidth", kInt, &P::StepWidth));
+        });
     return info;
 }
 

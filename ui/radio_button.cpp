@@ -6,18 +6,14 @@ namespace gw {
 
 const ClassInfo& RadioButton::StaticClass() {
     using R = RadioButton;
-    static const ClassInfo info = [] {
-        ClassInfo c;
-        c.Name = "TKelRadioButton";
-        c.Parent = &Label::StaticClass();
-        c.Create = [] { return std::make_unique<RadioButton>(); };
-        c.Props.push_back(FieldOrd<R, int>("CheckedColor", PropKind::Integer, &R::CheckedColor));
-        c.Props.push_back(
-            FieldOrd<R, BoxSide>("BoxPlace", PropKind::Enumeration, &R::BoxPlace, {"bpLeft", "bpRight"}));
-        c.Props.push_back(MemberOrd<R, bool>("Checked", PropKind::Boolean, &R::Checked, &R::SetChecked));
-        c.Props.push_back(FieldOrd<R, int>("RadioGroup", PropKind::Integer, &R::RadioGroup));
-        return c;
-    }();
+    static const ClassInfo info = DescribeClass<RadioButton>(
+        "TKelRadioButton", &Label::StaticClass(), [](std::vector<PropInfo>& props) {
+            props.push_back(FieldOrd<R, int>("CheckedColor", PropKind::Integer, &R::CheckedColor));
+            props.push_back(
+                FieldOrd<R, BoxSide>("BoxPlace", PropKind::Enumeration, &R::BoxPlace, {"bpLeft", "bpRight"}));
+            props.push_back(MemberOrd<R, bool>("Checked", PropKind::Boolean, &R::Checked, &R::SetChecked));
+            props.push_back(FieldOrd<R, int>("RadioGroup", PropKind::Integer, &R::RadioGroup));
+        });
     return info;
 }
 

@@ -15,16 +15,12 @@ RichLabel::RichLabel() = default;
 RichLabel::~RichLabel() = default;
 
 const ClassInfo& RichLabel::StaticClass() {
-    static const ClassInfo info = [] {
-        ClassInfo c;
-        c.Name = "TKelRichLabel";
-        c.Parent = &Label::StaticClass();
-        c.Create = [] { return std::make_unique<RichLabel>(); };
-        c.Props.push_back(MemberOrd<R, int>("LinkColor", PropKind::Integer, &R::LinkColor, &R::SetLinkColor));
-        c.Props.push_back(MemberOrd<R, int>("LinkMouseOverColor", PropKind::Integer, &R::LinkMouseOverColor,
-                                            &R::SetLinkMouseOverColor));
-        return c;
-    }();
+    static const ClassInfo info = DescribeClass<RichLabel>(
+        "TKelRichLabel", &Label::StaticClass(), [](std::vector<PropInfo>& props) {
+            props.push_back(MemberOrd<R, int>("LinkColor", PropKind::Integer, &R::LinkColor, &R::SetLinkColor));
+            props.push_back(MemberOrd<R, int>("LinkMouseOverColor", PropKind::Integer, &R::LinkMouseOverColor,
+                                              &R::SetLinkMouseOverColor));
+        });
     return info;
 }
 

@@ -66,14 +66,7 @@ Slider::Slider() : up_(std::make_unique<Label>()), down_(std::make_unique<Label>
 Slider::~Slider() = default;
 
 const ClassInfo& Slider::StaticClass() {
-    static const ClassInfo info = [] {
-        ClassInfo c;
-        c.Name = "TKelSlider";
-        c.Parent = &InterfaceObject::StaticClass();
-        c.Create = [] { return std::make_unique<Slider>(); };
-        AddProps(c.Props);
-        return c;
-    }();
+    static const ClassInfo info = DescribeClass<Slider>("TKelSlider", &InterfaceObject::StaticClass(), AddProps);
     return info;
 }
 

@@ -3,14 +3,10 @@
 namespace gw {
 
 const ClassInfo& TabForm::StaticClass() {
-    static const ClassInfo info = [] {
-        ClassInfo c;
-        c.Name = "TKelTabForm";
-        c.Parent = &Form::StaticClass();
-        c.Create = [] { return std::make_unique<TabForm>(); };
-        c.Props.push_back(FieldOrd<TabForm, int>("TabGroup", PropKind::Integer, &TabForm::TabGroup));
-        return c;
-    }();
+    static const ClassInfo info = DescribeClass<TabForm>(
+        "TKelTabForm", &Form::StaticClass(), [](std::vector<PropInfo>& props) {
+            props.push_back(FieldOrd<TabForm, int>("TabGroup", PropKind::Integer, &TabForm::TabGroup));
+        });
     return info;
 }
 

@@ -43,14 +43,7 @@ void AddProps(std::vector<PropInfo>& p) {
 }  // namespace
 
 const ClassInfo& TextEdit::StaticClass() {
-    static const ClassInfo info = [] {
-        ClassInfo c;
-        c.Name = "TKelEdit";
-        c.Parent = &FocusedObject::StaticClass();
-        c.Create = [] { return std::make_unique<TextEdit>(); };
-        AddProps(c.Props);
-        return c;
-    }();
+    static const ClassInfo info = DescribeClass<TextEdit>("TKelEdit", &FocusedObject::StaticClass(), AddProps);
     return info;
 }
 

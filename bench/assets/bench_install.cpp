@@ -75,8 +75,8 @@ void BM_InstallArchive(benchmark::State& state) {
     const std::string dest = TempPath("installed.zxc");
     state.SetLabel(useReal ? "game.zxc" : "synthetic archive");
     for (auto _ : state) {
-        gw::GraphicsInstaller morf(90);
-        morf.ConvertArchive(source, dest);
+        gw::GraphicsInstaller installer(90);
+        installer.ConvertArchive(source, dest);
         state.PauseTiming();
         std::remove(dest.c_str());
         state.ResumeTiming();

@@ -2,13 +2,12 @@
 // 32- and 16-bit pixel formats, against one full-frame memory copy measured in the same run.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/bench_ratio.h"
 #include "game/board_view.h"
 #include "game/null_game_host.h"
 #include "gfx/pixel_format.h"
@@ -178,48 +177,21 @@ void FullFrameCopy(benchmark::State& state, int bits) {
     }
 }
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (!run.error_occurred && run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                times[run.run_name.function_name] = run.GetAdjustedCPUTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void PrintRatio(const char* label, const std::string& work, const std::string& copy) const {
-        const auto a = times.find(work);
-        const auto b = times.find(copy);
-        if (a == times.end() || b == times.end() || b->second <= 0) return;
-        std::printf("%s %.2f\n", label, a->second / b->second);
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     for (const int bits : {32, 16}) {
         const std::string b = std::to_string(bits);
-        benchmark::RegisterBenchmark(("frame" + b).c_str(), [bits](benchmark::State& s) { BusyFrame(s, bits); })
-            ->MinTime(0.2)->Repetitions(5)->DisplayAggregatesOnly(true);
-        benchmark::RegisterBenchmark(("background" + b).c_str(), [bits](benchmark::State& s) { BackgroundRebuild(s, bits); })
-            ->MinTime(0.2)->Repetitions(5)->DisplayAggregatesOnly(true);
-        benchmark::RegisterBenchmark(("memcpy" + b).c_str(), [bits](benchmark::State& s) { FullFrameCopy(s, bits); })
-            ->MinTime(0.2)->Repetitions(5)->DisplayAggregatesOnly(true);
+        gw::bench::RegisterRepeated("frame" + b, [bits](benchmark::State& s) { BusyFrame(s, bits); });
+        gw::bench::RegisterRepeated("background" + b, [bits](benchmark::State& s) { BackgroundRebuild(s, bits); });
+        gw::bench::RegisterRepeated("memcpy" + b, [bits](benchmark::State& s) { FullFrameCopy(s, bits); });
     }
-    std::vector<char*> args(argv, argv + argc);
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave.data());
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::fflush(stdout);
+    gw::bench::RatioReporter reporter;
+    gw::bench::RunInterleaved(argc, argv, reporter);
     reporter.PrintRatio("background-vs-memcpy 32", "background32", "memcpy32");
     reporter.PrintRatio("background-vs-memcpy 16", "background16", "memcpy16");
     reporter.PrintRatio("frame-vs-memcpy 32", "frame32", "memcpy32");
     reporter.PrintRatio("frame-vs-memcpy 16", "frame16", "memcpy16");
+    benchmark::Shutdown();
     return 0;
 }

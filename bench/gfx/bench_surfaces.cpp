@@ -6,12 +6,12 @@
 #include <cstdio>
 #include <functional>
 #include <utility>
-#include <map>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "bench/bench_ratio.h"
 #include "gfx/surface_engine.h"
 
 namespace {
@@ -110,28 +110,6 @@ void AddPixman(benchmark::State& state, int bits) {
     SetCounters(state);
 }
 
-// Keeps each benchmark's median processor time per iteration over its repetitions for the
-// closing ratios. Processor time and the median of interleaved repetitions keep other work on
-// a busy machine from tilting the comparison.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (!run.error_occurred && run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                times[run.run_name.function_name] = run.GetAdjustedCPUTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void PrintRatio(const char* label, const std::string& ours, const std::string& theirs) const {
-        const auto a = times.find(ours);
-        const auto b = times.find(theirs);
-        if (a == times.end() || b == times.end() || a->second <= 0) return;
-        std::printf("ratio %s %.2f\n", label, b->second / a->second);
-    }
-    std::map<std::string, double> times;
-};
-
 gw::KernelLevel BestLevel() {
     if (gw::KernelsFor(gw::KernelLevel::Avx2)) return gw::KernelLevel::Avx2;
     if (gw::KernelsFor(gw::KernelLevel::Sse2)) return gw::KernelLevel::Sse2;
@@ -155,22 +133,16 @@ int main(int argc, char** argv) {
         {"add16/pixman-add-r5g6b5", [](benchmark::State& s) { AddPixman(s, 16); }},
     };
     for (const auto& [name, run] : benches) {
-        benchmark::RegisterBenchmark(name, run)->MinTime(0.2)->Repetitions(5)->DisplayAggregatesOnly(true);
+        gw::bench::RegisterRepeated(name, run);
     }
-    // Repetitions of ours and pixman's alternate instead of running back to back.
-    std::vector<char*> args(argv, argv + argc);
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave.data());
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::fflush(stdout);
+    gw::bench::RatioReporter reporter;
+    gw::bench::RunInterleaved(argc, argv, reporter);
     std::printf("kernels %s\n", gw::BestKernels().name);
-    reporter.PrintRatio("blend16-vs-pixman-over-r5g6b5", "blend16/ours", "blend16/pixman-over-r5g6b5");
-    reporter.PrintRatio("add16-vs-pixman-add-r5g6b5", "add16/ours", "add16/pixman-add-r5g6b5");
-    reporter.PrintRatio("blend-vs-pixman-over", "blend32/ours", "blend32/pixman-over");
-    reporter.PrintRatio("add-vs-pixman-add", "add32/ours", "add32/pixman-add");
+    // Our throughput over pixman's: pixman's time over ours.
+    reporter.PrintRatio("ratio blend16-vs-pixman-over-r5g6b5", "blend16/pixman-over-r5g6b5", "blend16/ours");
+    reporter.PrintRatio("ratio add16-vs-pixman-add-r5g6b5", "add16/pixman-add-r5g6b5", "add16/ours");
+    reporter.PrintRatio("ratio blend-vs-pixman-over", "blend32/pixman-over", "blend32/ours");
+    reporter.PrintRatio("ratio add-vs-pixman-add", "add32/pixman-add", "add32/ours");
     benchmark::Shutdown();
     return 0;
 }

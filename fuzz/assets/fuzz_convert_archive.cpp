@@ -44,9 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::fwrite(data, 1, size, file);
         std::fclose(file);
     }
-    gw::GraphicsInstaller morf(90);
+    gw::GraphicsInstaller installer(90);
     try {
-        morf.ConvertArchive(source, dest);
+        installer.ConvertArchive(source, dest);
     } catch (const gw::GameError&) {
         if (std::filesystem::exists(dest)) {
             std::abort();  // a failed conversion must not leave a destination

@@ -13,19 +13,15 @@ enum Shade : int { shLight, shDark };
 class TestThing : public NamedObject {
 public:
     static const ClassInfo& StaticClass() {
-        static const ClassInfo info = [] {
-            ClassInfo c;
-            c.Name = "TTestThing";
-            c.Parent = &NamedObject::StaticClass();
-            c.Create = [] { return std::make_unique<TestThing>(); };
-            c.Props.push_back(FieldOrd<TestThing, bool>("Enabled", PropKind::Boolean, &TestThing::Enabled));
-            c.Props.push_back(
-                FieldOrd<TestThing, Shade>("Shade", PropKind::Enumeration, &TestThing::Tone, {"shLight", "shDark"}));
-            c.Props.push_back(FieldOrd<TestThing, uint8_t>("Alpha", PropKind::Byte, &TestThing::Alpha));
-            c.Props.push_back(FieldOrd<TestThing, int>("Size", PropKind::Integer, &TestThing::Size));
-            c.Props.push_back(FieldProp<TestThing>("Text", &TestThing::Text));
-            return c;
-        }();
+        static const ClassInfo info = DescribeClass<TestThing>(
+            "TTestThing", &NamedObject::StaticClass(), [](std::vector<PropInfo>& props) {
+                props.push_back(FieldOrd<TestThing, bool>("Enabled", PropKind::Boolean, &TestThing::Enabled));
+                props.push_back(FieldOrd<TestThing, Shade>("Shade", PropKind::Enumeration, &TestThing::Tone,
+                                                           {"shLight", "shDark"}));
+                props.push_back(FieldOrd<TestThing, uint8_t>("Alpha", PropKind::Byte, &TestThing::Alpha));
+                props.push_back(FieldOrd<TestThing, int>("Size", PropKind::Integer, &TestThing::Size));
+                props.push_back(FieldProp<TestThing>("Text", &TestThing::Text));
+            });
         return info;
     }
     const ClassInfo& ClassType() const override { return StaticClass(); }

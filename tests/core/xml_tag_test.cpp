@@ -5,7 +5,7 @@
 namespace gw {
 namespace {
 
-class KelXmlTagQueryTest : public ::testing::Test {
+class XmlTagQueryTest : public ::testing::Test {
 protected:
     void SetUp() override {
         root_.AddTag("o", "first")->AddAttribute("c", "TKelBase");
@@ -18,7 +18,7 @@ protected:
     XmlTag root_{"root"};
 };
 
-TEST_F(KelXmlTagQueryTest, FindTagMatchesEveryGivenPart) {
+TEST_F(XmlTagQueryTest, FindTagMatchesEveryGivenPart) {
     struct Case {
         const char* query;
         int expected;  // index of the child, -1 for none
@@ -49,7 +49,7 @@ TEST_F(KelXmlTagQueryTest, FindTagMatchesEveryGivenPart) {
     }
 }
 
-TEST_F(KelXmlTagQueryTest, FindAttributeMatchesNameValueAndIndex) {
+TEST_F(XmlTagQueryTest, FindAttributeMatchesNameValueAndIndex) {
     const XmlTag* tag = root_.GetTag(1);
     struct Case {
         const char* query;
@@ -67,7 +67,7 @@ TEST_F(KelXmlTagQueryTest, FindAttributeMatchesNameValueAndIndex) {
     EXPECT_EQ(XmlTag("bare").FindTag("o"), nullptr);
 }
 
-TEST_F(KelXmlTagQueryTest, AccessorsIgnoreOutOfRangeIndices) {
+TEST_F(XmlTagQueryTest, AccessorsIgnoreOutOfRangeIndices) {
     EXPECT_EQ(root_.GetTag(-1), nullptr);
     EXPECT_EQ(root_.GetTag(4), nullptr);
     EXPECT_EQ(root_.GetAttribute(0), nullptr);
@@ -83,7 +83,7 @@ TEST_F(KelXmlTagQueryTest, AccessorsIgnoreOutOfRangeIndices) {
     EXPECT_EQ(XmlTag().LastTag(), nullptr);
 }
 
-TEST_F(KelXmlTagQueryTest, AssignMakesAnIndependentDeepCopy) {
+TEST_F(XmlTagQueryTest, AssignMakesAnIndependentDeepCopy) {
     root_.GetTag(1)->AddTag("child", "c")->AddAttribute("k", "v");
     XmlTag copy("old");
     copy.AddTag("stale");
@@ -98,7 +98,7 @@ TEST_F(KelXmlTagQueryTest, AssignMakesAnIndependentDeepCopy) {
     EXPECT_EQ(copy.Name, "root");
 }
 
-TEST_F(KelXmlTagQueryTest, AssignFromOwnDescendantIsSafe) {
+TEST_F(XmlTagQueryTest, AssignFromOwnDescendantIsSafe) {
     XmlTag* second = root_.GetTag(1);
     second->AddTag("grand", "g");
     root_.Assign(second);

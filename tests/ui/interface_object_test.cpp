@@ -130,12 +130,30 @@ TEST_F(ObjectTest, MovingAWindowRepositionsItsSubtree) {
 
 TEST_F(ObjectTest, ParentRingDoesNotRecurseForever) {
     auto& a = Make<Form>("A", "B", "TKelForm");
-    Make<Form>("B", "A", "TKelForm");
+    auto& b = Make<Form>("B", "A", "TKelForm");
+    Set("A", "Picture", "pa");
+    Set("B", "Picture", "pb");
+    Set("A", "Visible", "True");
+    Set("B", "Visible", "True");
+    // Neither window takes its own ancestor as a control, so a walk from A meets A alone.
+    EXPECT_TRUE(a.Controls.empty());
+    EXPECT_TRUE(b.Controls.empty());
     a.SetPosition(1, 1);
     a.Draw();
     std::string names;
     a.GetPictureNames(names);
-    SUCCEED();
+    EXPECT_EQ(graphic.Calls("Draw"), (std::vector<std::string>{"Draw pa 1,1 a255"}));
+    EXPECT_EQ(names, "pa\r\n");
+    // Control lists that do form a ring still end the walk where it started.
+    a.Controls = {&b};
+    b.Controls = {&a};
+    graphic.calls.clear();
+    a.Draw();
+    names.clear();
+    a.GetPictureNames(names);
+    EXPECT_EQ(graphic.Calls("Draw"),
+              (std::vector<std::string>{"Draw pa 1,1 a255", "Draw pb 0,0 a255", "Draw pa 1,1 a255"}));
+    EXPECT_EQ(names, "pa\r\npb\r\npa\r\n");
 }
 
 class DragTest : public UiTest {
@@ -189,13 +207,19 @@ TEST_F(DragTest, PressOnHeadLineBorderOrWithRightButtonDoesNotDrag) {
     EXPECT_FALSE(w->Dragging);
 }
 
+// The focusable base, recording the keys that reach it.
+class KeyTaker : public FocusedObject {
+public:
+    void KeyDown(NamedObject*, uint16_t& key, ShiftState) override { keys.push_back(key); }
+    std::vector<uint16_t> keys;
+};
+
 class FocusTest : public UiTest {
 protected:
     void SetUp() override {
         w = &Make<Form>("W", "screen", "TKelForm");
         for (int i = 0; i < 3; ++i) {
-            // Focusable controls are built by the later text controls; the base serves here.
-            auto object = std::make_unique<FocusedObject>();
+            auto object = std::make_unique<KeyTaker>();
             object->Engine = &engine;
             object->ParentName = "W";
             object->SetName("W_E" + std::to_string(i));
@@ -208,7 +232,7 @@ protected:
         }
         Relink();
     }
-    FocusedObject& E(int i) { return dynamic_cast<FocusedObject&>(*engine.FindObject("W_E" + std::to_string(i))); }
+    KeyTaker& E(int i) { return dynamic_cast<KeyTaker&>(*engine.FindObject("W_E" + std::to_string(i))); }
     std::string Order() {
         std::string s;
         for (FocusedObject* o : w->TabList) {
@@ -256,9 +280,19 @@ TEST_F(FocusTest, KeysGoToTheFocusedControlAndEmptyListIsHarmless) {
     auto& empty = Make<Form>("Empty", "screen", "TKelForm");
     empty.FocusNext();
     empty.FocusPrevious();
+    EXPECT_TRUE(empty.TabList.empty());
     uint16_t key = 65;
     w->KeyDown(nullptr, key, 0);  // nothing focused: nothing to reach
-    SUCCEED();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(E(i).keys.empty()) << i;
+    }
+    E(1).SetFocused(true);
+    w->KeyDown(nullptr, key, 0);
+    key = 66;
+    w->KeyDown(nullptr, key, 0);
+    EXPECT_EQ(E(1).keys, (std::vector<uint16_t>{65, 66}));
+    EXPECT_TRUE(E(0).keys.empty());
+    EXPECT_TRUE(E(2).keys.empty());
 }
 
 TEST_F(ObjectTest, TabPagesOfOneGroupExcludeEachOther) {

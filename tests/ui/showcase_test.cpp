@@ -64,9 +64,9 @@ protected:
         dir_ = std::filesystem::temp_directory_path() / ("gw_showcase_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir_);
         const std::string installed = (dir_ / "game.zxc").string();
-        GraphicsInstaller morf(90);
-        morf.Jobs.push_back("Source=\"" + compact.string() + "\" Dest=\"" + installed + "\"");
-        morf.Run();
+        GraphicsInstaller installer(90);
+        installer.Jobs.push_back("Source=\"" + compact.string() + "\" Dest=\"" + installed + "\"");
+        installer.Run();
         folder_ = std::make_unique<FileFolder>(installed);
     }
     void TearDown() override {
@@ -164,7 +164,7 @@ TEST_F(ShowcaseTest, FontsAndControlsReachTheFrame) {
     // The window is centred: its top-left is (70, 40).
     EXPECT_GT(CountNear(frame, {100, 58, 500, 98}, 11169300), 200);  // Artistik heading
     EXPECT_GT(CountNear(frame, {540, 50, 710, 110}, 5926640), 200);  // ArtistikDigits score
-    EXPECT_GT(CountNear(frame, {100, 106, 700, 124}, 5255184), 200);  // KelUnicode text
+    EXPECT_GT(CountNear(frame, {100, 106, 700, 124}, 5255184), 200);  // "KelUnicode" text
 }
 
 }  // namespace

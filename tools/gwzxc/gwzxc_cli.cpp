@@ -150,20 +150,20 @@ void Convert(const std::string& verb, const Command& command, std::ostream& out)
     if (source.find('"') != std::string::npos || dest.find('"') != std::string::npos) {
         throw UsageError{"archive paths may not contain double quotes"};
     }
-    gw::GraphicsInstaller morf(kJpegQuality);
-    morf.OnProgress = [&out](const std::string& text, int) { out << text << '\n'; };
+    gw::GraphicsInstaller installer(kJpegQuality);
+    installer.OnProgress = [&out](const std::string& text, int) { out << text << '\n'; };
     if (verb == "install") {
         if (std::filesystem::exists(dest)) {
             out << dest << " already exists; nothing to install\n";
         }
-        morf.Jobs.push_back("Source=\"" + source + "\" Dest=\"" + dest + "\"");
-        morf.Run();
+        installer.Jobs.push_back("Source=\"" + source + "\" Dest=\"" + dest + "\"");
+        installer.Run();
         return;
     }
     if (!std::filesystem::exists(source)) {
         throw gw::GameError("Can not find file " + source + "!");
     }
-    morf.ConvertArchive(source, dest);
+    installer.ConvertArchive(source, dest);
 }
 
 void Dispatch(const std::vector<std::string>& args, std::ostream& out) {

@@ -33,7 +33,7 @@ struct Progress {
     std::vector<int> percents;
 };
 
-class PngMorfTest : public ::testing::Test {
+class GraphicsInstallerTest : public ::testing::Test {
 protected:
     void Build(const std::string& name, const std::vector<std::tuple<std::string, uint16_t, std::vector<uint8_t>>>& entries) {
         auto folder = FileFolder::CreateEmpty(dir_.File(name));
@@ -55,24 +55,24 @@ protected:
         const MemoryStream& stream = FindFileInFolder(folder, entry);
         return DecodePicture(stream.Bytes());
     }
-    GraphicsInstaller Morf(Progress* progress) {
-        GraphicsInstaller morf(90);
+    GraphicsInstaller Installer(Progress* progress) {
+        GraphicsInstaller installer(90);
         if (progress != nullptr) {
-            morf.OnProgress = [progress](const std::string& text, int percent) {
+            installer.OnProgress = [progress](const std::string& text, int percent) {
                 progress->texts.push_back(text);
                 progress->percents.push_back(percent);
             };
         }
-        return morf;
+        return installer;
     }
 
-    TempDir dir_{"png_morf"};
+    TempDir dir_{"graphics_installer"};
 };
 
-TEST_F(PngMorfTest, ColourAndMaskPairBecomesOnePngWithAlpha) {
+TEST_F(GraphicsInstallerTest, ColourAndMaskPairBecomesOnePngWithAlpha) {
     const RgbaImage sprite = Sprite(16, 16);
     Build("src.zxc", {{"x._JPG", 2, EncodeJpeg(sprite, 95)}, {"x._PNG", 2, PngToMask(EncodePng(sprite))}});
-    Morf(nullptr).ConvertArchive(dir_.File("src.zxc"), dir_.File("dst.zxc"));
+    Installer(nullptr).ConvertArchive(dir_.File("src.zxc"), dir_.File("dst.zxc"));
     EXPECT_EQ(Names("dst.zxc"), (std::vector<std::string>{"x.PNG/2"}));
     const RgbaImage joined = Picture("dst.zxc", "x.PNG");
     ASSERT_TRUE(joined.hasAlpha);
@@ -81,7 +81,7 @@ TEST_F(PngMorfTest, ColourAndMaskPairBecomesOnePngWithAlpha) {
     }
 }
 
-TEST_F(PngMorfTest, SplitThenInstallGivesBackEveryPicture) {
+TEST_F(GraphicsInstallerTest, SplitThenInstallGivesBackEveryPicture) {
     const RgbaImage sprite = Sprite(24, 12);
     const RgbaImage opaque = MakeImage(8, 8, false, [](int x, int) { return Pixel{static_cast<uint8_t>(100 + x), 80, 60, 255}; });
     Build("game.zxc", {{"cat.PNG", 2, EncodePng(sprite)},
@@ -89,10 +89,10 @@ TEST_F(PngMorfTest, SplitThenInstallGivesBackEveryPicture) {
                        {"readme.txt", 7, Bytes("hello")},
                        {"boat.aim", 1, Bytes("<AutoImage name=\"boat\" autosize=\"true\">\r\n"
                                              "<AddImage name=\"cat.PNG\" srcrect=\"0 0 9 9\"/>\r\n")}});
-    Morf(nullptr).ConvertArchive(dir_.File("game.zxc"), dir_.File("compact.zxc"));
+    Installer(nullptr).ConvertArchive(dir_.File("game.zxc"), dir_.File("compact.zxc"));
     EXPECT_EQ(Names("compact.zxc"), (std::vector<std::string>{"cat._JPG/2", "cat._PNG/2", "sea._JPG/2", "sea._PNG/2",
                                                               "readme.txt/7", "boat._aim/1"}));
-    Morf(nullptr).ConvertArchive(dir_.File("compact.zxc"), dir_.File("installed.zxc"));
+    Installer(nullptr).ConvertArchive(dir_.File("compact.zxc"), dir_.File("installed.zxc"));
     EXPECT_EQ(Names("installed.zxc"), (std::vector<std::string>{"cat.PNG/2", "sea.PNG/2", "readme.txt/7",
                                                                 "boat.aim/1", "boat.pNg/2"}));
     const RgbaImage cat = Picture("installed.zxc", "cat.PNG");
@@ -115,21 +115,21 @@ TEST_F(PngMorfTest, SplitThenInstallGivesBackEveryPicture) {
     EXPECT_EQ(FindFileInFolder(installed, "readme.txt").Text(), "hello");
 }
 
-TEST_F(PngMorfTest, LowerCasePairsJoinAndSplitToo) {
+TEST_F(GraphicsInstallerTest, LowerCasePairsJoinAndSplitToo) {
     const RgbaImage sprite = Sprite(8, 8);
     const std::vector<uint8_t> jpeg = EncodeJpeg(sprite, 90);
     Build("split.zxc", {{"w.jpg", 2, jpeg}, {"w.PnG", 2, EncodePng(sprite)}});
-    Morf(nullptr).ConvertArchive(dir_.File("split.zxc"), dir_.File("out.zxc"));
+    Installer(nullptr).ConvertArchive(dir_.File("split.zxc"), dir_.File("out.zxc"));
     // The colour picture is both an entry and the partner: stored once.
     EXPECT_EQ(Names("out.zxc"), (std::vector<std::string>{"w.jpg/2", "w._PnG/2"}));
 
     Build("join.zxc", {{"w._PnG", 2, PngToMask(EncodePng(sprite))}, {"w._jpg", 2, jpeg}, {"z.pNg", 2, Bytes("old")}});
-    Morf(nullptr).ConvertArchive(dir_.File("join.zxc"), dir_.File("joined.zxc"));
+    Installer(nullptr).ConvertArchive(dir_.File("join.zxc"), dir_.File("joined.zxc"));
     EXPECT_EQ(Names("joined.zxc"), (std::vector<std::string>{"w.PnG/2"}));
     EXPECT_EQ(PixelAt(Picture("joined.zxc", "w.PnG"), 5, 1)[3], PixelAt(sprite, 5, 1)[3]);
 }
 
-TEST_F(PngMorfTest, ProgressReportsEachEntryAndEachScript) {
+TEST_F(GraphicsInstallerTest, ProgressReportsEachEntryAndEachScript) {
     Build("p.zxc", {{"a.txt", 0, Bytes("1")},
                     {"b.txt", 0, Bytes("2")},
                     {"c.txt", 0, Bytes("3")},
@@ -138,7 +138,7 @@ TEST_F(PngMorfTest, ProgressReportsEachEntryAndEachScript) {
                     {"f._aim", 1, Bytes("")},
                     {"g.txt", 0, Bytes("")}});
     Progress progress;
-    Morf(&progress).ConvertArchive(dir_.File("p.zxc"), dir_.File("q.zxc"));
+    Installer(&progress).ConvertArchive(dir_.File("p.zxc"), dir_.File("q.zxc"));
     const std::vector<std::string> texts = {
         "Done: 0% ( a.txt)",      "Done: 16.67% ( b.txt)", "Done: 33.33% ( c.txt)", "Done: 50% ( d._aim)",
         "Done: 66.67% ( e._aim)", "Done: 83.33% ( f._aim)", "Done: 100% ( g.txt)",  "Done: 33.33% ( d.aim)",
@@ -148,11 +148,11 @@ TEST_F(PngMorfTest, ProgressReportsEachEntryAndEachScript) {
 
     Build("one.zxc", {{"only.txt", 0, Bytes("1")}});
     Progress single;
-    Morf(&single).ConvertArchive(dir_.File("one.zxc"), dir_.File("one_out.zxc"));
+    Installer(&single).ConvertArchive(dir_.File("one.zxc"), dir_.File("one_out.zxc"));
     EXPECT_TRUE(single.texts.empty());
 }
 
-TEST_F(PngMorfTest, FormatPercentUsesFourSignificantDigits) {
+TEST_F(GraphicsInstallerTest, FormatPercentUsesFourSignificantDigits) {
     const std::pair<double, const char*> cases[] = {
         {0.0, "0"}, {100.0, "100"}, {12.5, "12.5"}, {100.0 / 3, "33.33"}, {200.0 / 3, "66.67"}, {100.0 / 7, "14.29"},
         {100.0 / 65534, "0.001526"}};
@@ -161,7 +161,7 @@ TEST_F(PngMorfTest, FormatPercentUsesFourSignificantDigits) {
     }
 }
 
-TEST_F(PngMorfTest, FailuresKeepTheirMessagesAndLeaveNoDestination) {
+TEST_F(GraphicsInstallerTest, FailuresKeepTheirMessagesAndLeaveNoDestination) {
     const RgbaImage sprite = Sprite(4, 4);
     struct Case {
         std::vector<std::tuple<std::string, uint16_t, std::vector<uint8_t>>> entries;
@@ -182,7 +182,7 @@ TEST_F(PngMorfTest, FailuresKeepTheirMessagesAndLeaveNoDestination) {
     for (const Case& c : cases) {
         Build("bad.zxc", c.entries);
         try {
-            Morf(nullptr).ConvertArchive(dir_.File("bad.zxc"), dir_.File("never.zxc"));
+            Installer(nullptr).ConvertArchive(dir_.File("bad.zxc"), dir_.File("never.zxc"));
             ADD_FAILURE() << c.message;
         } catch (const GameError& e) {
             EXPECT_EQ(std::string(e.what()), c.message);
@@ -192,42 +192,42 @@ TEST_F(PngMorfTest, FailuresKeepTheirMessagesAndLeaveNoDestination) {
     std::vector<uint8_t> corrupt = EncodeJpeg(sprite, 90);
     corrupt.resize(corrupt.size() / 3);
     Build("corrupt.zxc", {{"c._JPG", 2, corrupt}, {"c._PNG", 2, PngToMask(EncodePng(sprite))}});
-    EXPECT_THROW(Morf(nullptr).ConvertArchive(dir_.File("corrupt.zxc"), dir_.File("never.zxc")), GameError);
+    EXPECT_THROW(Installer(nullptr).ConvertArchive(dir_.File("corrupt.zxc"), dir_.File("never.zxc")), GameError);
     Build("corrupt2.zxc", {{"d.PNG", 2, Bytes("\x89PNG\r\n\x1a\nxxxx")}});
-    EXPECT_THROW(Morf(nullptr).ConvertArchive(dir_.File("corrupt2.zxc"), dir_.File("never.zxc")), GameError);
+    EXPECT_THROW(Installer(nullptr).ConvertArchive(dir_.File("corrupt2.zxc"), dir_.File("never.zxc")), GameError);
     EXPECT_FALSE(std::filesystem::exists(dir_.File("never.zxc")));
     EXPECT_FALSE(std::filesystem::exists(dir_.File("never.zxc.tmp")));
 }
 
-TEST_F(PngMorfTest, RunInstallsOnceIntoNewFoldersAndChecksTheSource) {
+TEST_F(GraphicsInstallerTest, RunInstallsOnceIntoNewFoldersAndChecksTheSource) {
     Build("game.zxc", {{"readme.txt", 3, Bytes("r")}, {"a.txt", 0, Bytes("a")}});
     Progress progress;
-    GraphicsInstaller morf = Morf(&progress);
+    GraphicsInstaller installer = Installer(&progress);
     const std::string dest = dir_.File("user/temp/game.zxc");
-    morf.Jobs = {"Source=\"" + dir_.File("game.zxc") + "\" Dest=\"" + dest + "\""};
-    morf.Run();
+    installer.Jobs = {"Source=\"" + dir_.File("game.zxc") + "\" Dest=\"" + dest + "\""};
+    installer.Run();
     EXPECT_EQ(Names("user/temp/game.zxc"), (std::vector<std::string>{"readme.txt/3", "a.txt/0"}));
     EXPECT_EQ(progress.texts.size(), 2u);
 
     // An existing destination is left alone, and nothing is reported.
     test::WriteFile(dest, Bytes("keep me"));
     progress = {};
-    morf.Run();
+    installer.Run();
     EXPECT_EQ(test::ReadFile(dest), Bytes("keep me"));
     EXPECT_TRUE(progress.texts.empty());
 
-    morf.Jobs = {"Source=\"" + dir_.File("none.zxc") + "\" Dest=\"" + dir_.File("x.zxc") + "\""};
+    installer.Jobs = {"Source=\"" + dir_.File("none.zxc") + "\" Dest=\"" + dir_.File("x.zxc") + "\""};
     try {
-        morf.Run();
+        installer.Run();
         ADD_FAILURE();
     } catch (const GameError& e) {
         EXPECT_EQ(std::string(e.what()), "Can not find file " + dir_.File("none.zxc") + "!");
     }
-    EXPECT_NO_THROW(morf.ConvertArchive(dir_.File("none.zxc"), dir_.File("x.zxc")));
+    EXPECT_NO_THROW(installer.ConvertArchive(dir_.File("none.zxc"), dir_.File("x.zxc")));
     EXPECT_FALSE(std::filesystem::exists(dir_.File("x.zxc")));
 }
 
-TEST(PngMorfQualityTest, QualityIsClamped) {
+TEST(GraphicsInstallerQualityTest, QualityIsClamped) {
     EXPECT_EQ(GraphicsInstaller(-5).Quality(), 0);
     EXPECT_EQ(GraphicsInstaller(90).Quality(), 90);
     EXPECT_EQ(GraphicsInstaller(300).Quality(), 100);
