@@ -162,7 +162,6 @@ private:
     void LogSystemInformation();
     void InitSound();
     void InstallAndOpenArchive();
-    void InstallArchive(const std::string& installed);
     void LoadSounds();
     void CreateInterfaceEngines();
     void LoadFonts();
