@@ -7,6 +7,7 @@
 #include "core/log.h"
 #include "gfx/picture_loader.h"
 #include "shell/gameplay_driver.h"
+#include "shell/window_memory.h"
 
 namespace gw {
 
@@ -30,6 +31,7 @@ void GameWindow::ApplyWindowStyle() {
     style.top = Options.WindowModeY;
     style.clientWidth = kScreenWidth;
     style.clientHeight = kScreenHeight;
+    WindowMemory(services_.settings).ApplyTo(style);
     services_.window.ApplyStyle(style);
     services_.window.ShowSystemCursor(!OwnCursor);
 }

@@ -8,6 +8,7 @@
 #include "shell/archive_install.h"
 #include "shell/game_window.h"
 #include "shell/gameplay_driver.h"
+#include "shell/window_memory.h"
 
 namespace gw {
 
@@ -67,6 +68,7 @@ void GameWindow::FormDestroy() {
     WriteLog("Average FPS: " + FormatGeneral(Stats.FpsAverage));
     try {
         SaveOptions();
+        WindowMemory(services_.settings).Remember(services_.window);
     } catch (const std::exception& e) {
         AppException(e.what());
     }
