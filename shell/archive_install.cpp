@@ -76,7 +76,8 @@ ArchiveInstall::ArchiveInstall(std::string shipped, std::string installed, LogLi
 std::string ArchiveInstall::StampOf(const std::string& shipped) {
     std::ifstream file(shipped, std::ios::binary);
     if (!file) {
-        throw GameError("Cannot find the game data \"" + shipped + "\" (build it, or give its folder with --data)");
+        throw GameError("Cannot find the game data \"" + shipped +
+                        "\" (reinstall the game, or give the folder that holds it with --data)");
     }
     file.seekg(0, std::ios::end);
     const auto size = static_cast<uint64_t>(file.tellg());

@@ -29,8 +29,9 @@ private:
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     IniSettings settings(gw::IniFile::Parse(std::string(reinterpret_cast<const char*>(data), size)));
     const auto style = gw::WindowMemory(settings).Recall();
-    if (style && (style->clientWidth < gw::WindowMemory::kMinWidth || style->clientHeight < gw::WindowMemory::kMinHeight ||
-                  style->clientWidth > gw::WindowMemory::kMaxSide || style->clientHeight > gw::WindowMemory::kMaxSide)) {
+    using gw::WindowMemory;
+    if (style && (style->clientWidth < WindowMemory::kMinWidth || style->clientHeight < WindowMemory::kMinHeight ||
+                  style->clientWidth > WindowMemory::kMaxSide || style->clientHeight > WindowMemory::kMaxSide)) {
         __builtin_trap();
     }
     return 0;

@@ -126,7 +126,8 @@ TEST_F(ArchiveInstallTest, MissingShippedDataSaysWhatToDoAndInstallsNothing) {
         FAIL() << "no error";
     } catch (const GameError& e) {
         EXPECT_EQ(std::string(e.what()),
-                  "Cannot find the game data \"" + Shipped() + "\" (build it, or give its folder with --data)");
+                  "Cannot find the game data \"" + Shipped() +
+                      "\" (reinstall the game, or give the folder that holds it with --data)");
     }
     EXPECT_FALSE(fs::exists(Installed()));
 }
