@@ -17,6 +17,8 @@ public:
     bool WaitEvent(Event& event, int timeoutMs) override;
     void Show() override { shown_ = true; }
     void ApplyStyle(const WindowStyle& style) override { style_ = style; }
+    WindowStyle Placement() const override { return style_; }
+    void SetIcon(const WindowIcon& icon) override { icon_ = icon; }
     void SetCaption(const std::string& caption) override;
     std::string Caption() const override { return caption_; }
     void ShowSystemCursor(bool visible) override { cursorVisible_ = visible; }
@@ -25,6 +27,7 @@ public:
     void Push(const Event& event) { queue_.push_back(event); }
     bool Shown() const { return shown_; }
     const WindowStyle& Style() const { return style_; }
+    const WindowIcon& Icon() const { return icon_; }
     bool SystemCursorVisible() const { return cursorVisible_; }
     int CaptionChanges() const { return captionChanges_; }
     const std::vector<std::string>& Errors() const { return errors_; }
@@ -33,6 +36,7 @@ private:
     std::deque<Event> queue_;
     std::vector<std::string> errors_;
     WindowStyle style_;
+    WindowIcon icon_;
     std::string caption_;
     int captionChanges_ = 0;
     bool shown_ = false;

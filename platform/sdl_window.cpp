@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
@@ -45,6 +46,10 @@ bool InvisibleFallback() {
 }  // namespace
 
 SdlWindow::SdlWindow(const std::string& title) {
+    // The desktop matches the window to the game's launcher entry by this class (X11) or
+    // application id (Wayland); a player's own setting wins.
+    setenv("SDL_VIDEO_X11_WMCLASS", kWindowClass, 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", kWindowClass, 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("cannot open a display: ") + SDL_GetError());
     }
@@ -134,6 +139,9 @@ void SdlWindow::TranslateWindowEvent(const SDL_Event& sdl) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             e.type = EventType::FocusGained;
             break;
+        case SDL_WINDOWEVENT_SHOWN:
+            MoveToPlace();
+            return;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESTORED:
@@ -176,6 +184,16 @@ void SdlWindow::Show() {
     SDL_RaiseWindow(window_);
 }
 
+// Making the first renderer makes the window anew for OpenGL, and SDL then puts it back in the
+// middle of the screen; the place asked for while the window was hidden is taken again when
+// the remade window appears, once, so that a window the player moved stays where they put it.
+void SdlWindow::MoveToPlace() {
+    if (place_) {
+        SDL_SetWindowPosition(window_, place_->first, place_->second);
+        place_.reset();
+    }
+}
+
 void SdlWindow::ApplyStyle(const WindowStyle& style) {
     if (style.fullScreen) {
         SDL_SetWindowBordered(window_, SDL_FALSE);
@@ -186,10 +204,37 @@ void SdlWindow::ApplyStyle(const WindowStyle& style) {
     SDL_SetWindowSize(window_, style.clientWidth, style.clientHeight);
     // A position of (0, 0) is what a fresh options file holds; centring is kinder there.
     if (style.left == 0 && style.top == 0) {
+        place_.reset();
         SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     } else {
         SDL_SetWindowPosition(window_, style.left, style.top);
+        if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN) == 0) {
+            place_ = std::pair{style.left, style.top};
+        }
     }
+}
+
+WindowStyle SdlWindow::Placement() const {
+    WindowStyle style;
+    style.fullScreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_GetWindowPosition(window_, &style.left, &style.top);
+    SDL_GetWindowSize(window_, &style.clientWidth, &style.clientHeight);
+    return style;
+}
+
+void SdlWindow::SetIcon(const WindowIcon& icon) {
+    if (icon.width <= 0 || icon.height <= 0 ||
+        icon.rgba.size() != static_cast<size_t>(icon.width) * static_cast<size_t>(icon.height) * 4) {
+        return;
+    }
+    // SDL only reads the pixels while setting the icon, so they need not outlive the surface.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(icon.rgba.data()), icon.width,
+                                                              icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) {
+        return;
+    }
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
 }
 
 void SdlWindow::SetCaption(const std::string& caption) { SDL_SetWindowTitle(window_, caption.c_str()); }
@@ -199,10 +244,11 @@ std::string SdlWindow::Caption() const { return SDL_GetWindowTitle(window_); }
 void SdlWindow::ShowSystemCursor(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
 
 void SdlWindow::ShowError(const std::string& title, const std::string& message) {
+    // Also on standard error, so that a player who started the game from a terminal (or a bug
+    // report that quotes it) has the message after the dialog is gone.
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), message.c_str());
     SDL_ShowCursor(SDL_ENABLE);
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), window_) != 0) {
-        std::fprintf(stderr, "%s: %s\n", title.c_str(), message.c_str());
-    }
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), window_);
 }
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <deque>
+#include <optional>
+#include <utility>
 #include <string>
 
 #include "platform/window.h"
@@ -14,6 +16,9 @@ namespace platform {
 // Throws std::runtime_error with SDL's reason when no window can be opened (no display).
 class SdlWindow final : public Window {
 public:
+    // The window class the desktop entry's StartupWMClass names.
+    static constexpr const char* kWindowClass = "gullwake";
+
     explicit SdlWindow(const std::string& title);
     ~SdlWindow() override;
     SdlWindow(const SdlWindow&) = delete;
@@ -23,6 +28,8 @@ public:
     bool WaitEvent(Event& event, int timeoutMs) override;
     void Show() override;
     void ApplyStyle(const WindowStyle& style) override;
+    WindowStyle Placement() const override;
+    void SetIcon(const WindowIcon& icon) override;
     void SetCaption(const std::string& caption) override;
     std::string Caption() const override;
     void ShowSystemCursor(bool visible) override;
@@ -36,9 +43,12 @@ private:
     void TranslateWindowEvent(const SDL_Event& sdl);
     void TranslateMouse(const SDL_Event& sdl);
     bool TakePending(Event& event);
+    void MoveToPlace();
 
     SDL_Window* window_ = nullptr;
     std::deque<Event> pending_;
+    // The top-left corner a hidden framed window was asked to take, until it has taken it.
+    std::optional<std::pair<int, int>> place_;
 };
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/key_codes.h"
 
@@ -41,6 +43,14 @@ struct WindowStyle {
     int clientHeight = 600;
 };
 
+// A picture for the window's icon: width x height pixels, 4 bytes each (red, green, blue,
+// alpha), rows top to bottom.
+struct WindowIcon {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;
+};
+
 // The game's one top-level window and its event queue.
 class Window {
 public:
@@ -51,6 +61,12 @@ public:
     virtual bool WaitEvent(Event& event, int timeoutMs) = 0;
     virtual void Show() = 0;
     virtual void ApplyStyle(const WindowStyle& style) = 0;
+    // Where the window is and how large its client area is now (the player may have moved or
+    // resized it since the last ApplyStyle).
+    virtual WindowStyle Placement() const = 0;
+    // The icon the desktop shows for the window (task bar, window switcher). An icon whose
+    // pixel count does not match its size is ignored.
+    virtual void SetIcon(const WindowIcon& icon) = 0;
     virtual void SetCaption(const std::string& caption) = 0;
     virtual std::string Caption() const = 0;
     // The game draws its own cursor; the system one is shown only in the background.

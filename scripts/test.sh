@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine, builds everything and runs every test:
-#   1. the normal build (game, tools, data, tests, benchmarks) and its test suite;
+#   1. the normal build (game, tools, data, tests, benchmarks) and its test suite, then the
+#      packaging check (install into a temporary prefix, validate, run the installed game);
 #   2. the test suite again under AddressSanitizer and UndefinedBehaviorSanitizer;
 #   3. each libFuzzer target for a few seconds on its seed corpus.
 # Exits non-zero on the first failure.
@@ -16,6 +17,8 @@ cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGW_TESTS=O
 cmake --build "$root/build" -j"$jobs"
 echo "== tests"
 ctest --test-dir "$root/build" --output-on-failure -j"$jobs"
+echo "== packaging"
+"$root/scripts/package_check.sh" "$root/build"
 
 echo "== sanitizer build of the tests"
 cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DGW_SANITIZE=ON \

@@ -85,6 +85,8 @@ void ApplyOption(CommandLine& line, const std::string& option, Reader& reader) {
         line.autoplay = true;
     } else if (option == "--help") {
         line.help = true;
+    } else if (option == "--version") {
+        line.version = true;
     } else {
         throw CommandLineError("unknown option " + option + " (try --help)");
     }
@@ -123,6 +125,7 @@ std::string CommandLine::Usage() {
            "  --report FILE      write a JSON summary of the final state at exit\n"
            "  --start-level S:L  start level L (from 0) of scene S at once, without the tutorial\n"
            "  --autoplay         let the computer play the level started with --start-level\n"
+           "  --version          show the version\n"
            "  --help             show this text\n";
 }
 

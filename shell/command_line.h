@@ -33,6 +33,7 @@ struct CommandLine {
     std::optional<StartLevelOption> startLevel;  // a level to start at once (developers)
     bool autoplay = false;                       // the computer plays that level
     bool help = false;
+    bool version = false;
     std::vector<std::string> arguments;
 
     // Throws CommandLineError with a message for the user on an unknown option or bad value.

@@ -13,6 +13,7 @@
 #include "shell/game_window.h"
 #include "shell/screenshot.h"
 #include "shell/settings_file.h"
+#include "shell/window_icon.h"
 
 namespace gw {
 namespace {
@@ -148,6 +149,7 @@ int RunGullWake(const CommandLine& line, platform::PlatformServices& platform, c
                                     ? line.userDir
                                     : GamePaths::DefaultUserDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     GamePaths paths(line.dataDir.empty() ? defaultDataDir : line.dataDir, userDir);
+    SetWindowIcon(*platform.window, paths);
     platform::ScaledClock clock(*platform.clock, line.timeScale);
     SettingsFile settings(paths.UserFile("settings.ini"));
     RandomSource random(Seed(line));

@@ -6,6 +6,7 @@
 #include "core/game_error.h"
 #include "core/log.h"
 #include "gfx/picture_loader.h"
+#include "shell/window_memory.h"
 
 namespace gw {
 
@@ -29,6 +30,7 @@ void GameWindow::ApplyWindowStyle() {
     style.top = options_.WindowModeY;
     style.clientWidth = kScreenWidth;
     style.clientHeight = kScreenHeight;
+    WindowMemory(services_.settings).ApplyTo(style);
     services_.window.ApplyStyle(style);
     services_.window.ShowSystemCursor(!ownCursor_);
 }

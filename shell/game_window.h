@@ -137,7 +137,6 @@ private:
     void LogSystemInformation();
     void InitSound();
     void InstallAndOpenArchive();
-    void InstallArchive(const std::string& installed);
     void LoadSounds();
     void CreateInterfaceEngines();
     void LoadFonts();

@@ -1,13 +1,13 @@
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <system_error>
 
 #include "assets/file_folder.h"
-#include "assets/graphics_installer.h"
 #include "core/game_error.h"
 #include "core/log.h"
+#include "shell/archive_install.h"
 #include "shell/game_window.h"
+#include "shell/window_memory.h"
 
 namespace gw {
 
@@ -51,40 +51,19 @@ void GameWindow::LogSystemInformation() {
 }
 
 // The game reads its data from the installed archive "temp/game.zxc" in the user folder,
-// made from the data folder's "game.zxc" on the first start.
+// made from the data folder's "game.zxc" and made again when that changes or is damaged.
 void GameWindow::InstallAndOpenArchive() {
-    const std::string installed = services_.paths.UserFile("temp/game.zxc");
-    std::error_code ec;
-    if (!std::filesystem::exists(installed, ec)) {
-        InstallArchive(installed);
-    }
-    archive_ = std::make_unique<FileFolder>(installed);
+    ArchiveInstall install(services_.paths.FindProgramFile("game.zxc"), services_.paths.UserFile("temp/game.zxc"),
+                           [](const std::string& line) { WriteLog(line); });
+    archive_ = install.Open();
     WriteLog("File Folders morfed Ok...");
-}
-
-// The graphics installation turns the compact distributed archive into the working one. It
-// writes through a temporary name and renames when complete, so an interrupted installation is
-// never taken for a finished one and the next start tries again. Until the installation window
-// exists its progress goes to the log and the console.
-void GameWindow::InstallArchive(const std::string& installed) {
-    const std::string source = services_.paths.FindProgramFile("game.zxc");
-    std::error_code ec;
-    if (!std::filesystem::exists(source, ec)) {
-        throw GameError("Cannot find the game data \"" + source + "\" (build it, or give its folder with --data)");
-    }
-    GraphicsInstaller morf(90);
-    morf.OnProgress = [](const std::string& text, int) {
-        WriteLog(text);
-        std::cout << text << '\n';
-    };
-    morf.Jobs.push_back("Source=\"" + source + "\" Dest=\"" + installed + "\"");
-    morf.Run();
 }
 
 void GameWindow::FormDestroy() {
     WriteLog("Average FPS: " + FormatGeneral(stats_.FpsAverage));
     try {
         SaveOptions();
+        WindowMemory(services_.settings).Remember(services_.window);
     } catch (const std::exception& e) {
         AppException(e.what());
     }

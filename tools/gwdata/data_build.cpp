@@ -14,6 +14,7 @@
 #include "tools/gwdata/geometry_writer.h"
 #include "tools/gwdata/level_files.h"
 #include "tools/gwdata/piece_files.h"
+#include "tools/gwdata/pictures/emblem.h"
 
 namespace gwdata {
 namespace {
@@ -166,7 +167,11 @@ DataSet BuildDataSet(const std::filesystem::path& contentDir) {
     data.archive.push_back(std::move(entry));
   }
   data.loose = std::move(content.loose);
+  for (DataEntry& icon : EmblemFiles()) {
+    data.loose.push_back(std::move(icon));
+  }
   CheckUnique(data.archive, "archive", gw::FileFolder::kMaxNameLength);
+  CheckUnique(data.loose, "data folder", 255);
   return data;
 }
 
