@@ -14,16 +14,6 @@ namespace gw {
 
 namespace {
 
-std::optional<int> ParseInt(std::string_view text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 int IntAttr(std::string_view line, std::string_view name, int fallback) {
     return ParseInt(GetAttrValue(line, name)).value_or(fallback);
 }

@@ -1,5 +1,7 @@
 #include "core/text_helpers.h"
 
+#include <charconv>
+
 namespace gw {
 
 std::string GetAttrValue(std::string_view line, std::string_view name) {
@@ -40,6 +42,16 @@ std::string GetWord(std::string_view text, int n) {
         }
     }
     return "%&";
+}
+
+std::optional<int> ParseInt(std::string_view text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end) {
+        return std::nullopt;
+    }
+    return value;
 }
 
 }  // namespace gw

@@ -35,7 +35,7 @@ std::vector<int> ReadFragList(const XmlTag& layer, const BoardGeometry& geo) {
     std::istringstream in(tag != nullptr ? tag->Text : std::string());
     std::string word;
     while (in >> word) {
-        const std::optional<int> frag = ParseInt(word);
+        const std::optional<int> frag = ParseXmlInt(word);
         if (frag && geo.IsFrag(*frag)) {
             frags.push_back(*frag);
         }

@@ -3,28 +3,24 @@
 #include <charconv>
 
 #include "core/game_error.h"
+#include "core/text_helpers.h"
 #include "core/xml_text.h"
 
 namespace gw {
 
-std::optional<int> ParseInt(std::string_view text) {
+std::optional<int> ParseXmlInt(std::string_view text) {
     const std::string t = Trim(text);
     std::string_view digits = t;
     if (!digits.empty() && digits.front() == '+') {
         digits.remove_prefix(1);
     }
-    int value = 0;
-    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) {
-        return std::nullopt;
-    }
-    return value;
+    return ParseInt(digits);
 }
 
-int IntOrZero(std::string_view text) { return ParseInt(text).value_or(0); }
+int IntOrZero(std::string_view text) { return ParseXmlInt(text).value_or(0); }
 
 int StrictInt(std::string_view text) {
-    if (auto v = ParseInt(text)) {
+    if (auto v = ParseXmlInt(text)) {
         return *v;
     }
     throw GameError("'" + std::string(text) + "' is not a valid integer value");
@@ -42,7 +38,7 @@ bool StrictBool(std::string_view text) {
     if (lower == "false") {
         return false;
     }
-    if (auto v = ParseInt(t)) {
+    if (auto v = ParseXmlInt(t)) {
         return *v != 0;
     }
     throw GameError("'" + std::string(text) + "' is not a valid boolean value");

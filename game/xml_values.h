@@ -11,7 +11,7 @@ namespace gw {
 // Value readers for the game's XML data files.
 
 // Decimal integer text (surrounding blanks allowed); nullopt when it is not one 32-bit integer.
-std::optional<int> ParseInt(std::string_view text);
+std::optional<int> ParseXmlInt(std::string_view text);
 
 // An "integer" value: text that is not an integer counts as 0.
 int IntOrZero(std::string_view text);

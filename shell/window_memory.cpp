@@ -1,5 +1,7 @@
 #include "shell/window_memory.h"
 
+#include "core/text_helpers.h"
+
 #include <charconv>
 #include <string>
 
@@ -9,14 +11,7 @@ namespace {
 constexpr const char* kKeyPath = "Software\\GullWake\\Window";
 
 std::optional<int> ReadNumber(const platform::Settings& settings, const char* name) {
-    const std::string text = settings.ReadString(kKeyPath, name, "");
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end) {
-        return std::nullopt;
-    }
-    return value;
+    return ParseInt(settings.ReadString(kKeyPath, name, ""));
 }
 
 bool SamePlace(const platform::WindowStyle& a, const platform::WindowStyle& b) {

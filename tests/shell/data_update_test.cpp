@@ -19,32 +19,15 @@ namespace fs = std::filesystem;
 
 constexpr const char* kBackground = "Scene1Back.jpg";
 
-class DataUpdate : public ::testing::Test {
+class DataUpdate : public HeadlessRunTest {
 protected:
-    void SetUp() override { GW_REQUIRE_GAME_DATA(); }
-
-    CommandLine Line(int64_t frames) const {
-        CommandLine line;
-        line.headless = true;
-        line.dataDir = folders_.Data();
-        line.userDir = folders_.User();
-        line.frames = frames;
-        line.seed = 5;
-        line.reportFile = (folders_.Root() / "report.json").string();
-        return line;
-    }
     // The first level at once, its background in view, with a screenshot at the end.
     CommandLine LevelShot(const std::string& screenshot) const {
-        CommandLine line = Line(120);
+        CommandLine line = Line(120, 5);
         line.startLevel = StartLevelOption{1, 0};
         line.screenshotFile = screenshot;
         return line;
     }
-    int Run(const CommandLine& line) {
-        auto platform = platform::CreateHeadlessPlatform();
-        return RunGullWake(line, *platform, folders_.Data());
-    }
-
     // The data folder rebuilt with the first scene's background painted one flat colour, the
     // archive replaced through a new file the way the build writes it.
     void RebuildWithFlatBackground(uint8_t r, uint8_t g, uint8_t b) {
@@ -86,8 +69,6 @@ protected:
     bool LogHas(const std::string& text) const {
         return ReadText(folders_.UserFile("GullWake.log")).find(text) != std::string::npos;
     }
-
-    TempFolders folders_;
 };
 
 TEST_F(DataUpdate, ARebuiltPictureShowsOnTheNextStart) {
@@ -103,10 +84,10 @@ TEST_F(DataUpdate, ARebuiltPictureShowsOnTheNextStart) {
 }
 
 TEST_F(DataUpdate, AnInstalledArchiveCutTo4KiBIsInstalledAgainAndTheGameStarts) {
-    ASSERT_EQ(Run(Line(10)), 0);
+    ASSERT_EQ(Run(Line(10, 5)), 0);
     fs::resize_file(folders_.UserFile("temp/game.zxc"), 4096);
 
-    const CommandLine line = Line(60);
+    const CommandLine line = Line(60, 5);
     ASSERT_EQ(Run(line), 0);
     EXPECT_TRUE(LogHas("} Installing the game data (the installed game data is damaged: "));
     EXPECT_NE(ReadText(line.reportFile).find("\"GameState\": 5"), std::string::npos);  // the title

@@ -10,26 +10,7 @@
 namespace gw {
 namespace {
 
-class EndToEnd : public ::testing::Test {
-protected:
-    void SetUp() override { GW_REQUIRE_GAME_DATA(); }
-    CommandLine Line(int64_t frames) const {
-        CommandLine line;
-        line.headless = true;
-        line.dataDir = folders_.Data();
-        line.userDir = folders_.User();
-        line.frames = frames;
-        line.seed = 7;
-        line.reportFile = (folders_.Root() / "report.json").string();
-        return line;
-    }
-    int Run(const CommandLine& line) {
-        auto platform = platform::CreateHeadlessPlatform();
-        return RunGullWake(line, *platform, folders_.Data());
-    }
-
-    TempFolders folders_;
-};
+using EndToEnd = HeadlessRunTest;
 
 TEST_F(EndToEnd, SixtyHeadlessFramesLeaveTheLogOptionsAndReport) {
     ASSERT_EQ(Run(Line(60)), 0);

@@ -13,6 +13,8 @@
 #include "core/log.h"
 #include "platform/headless_display.h"
 #include "platform/headless_window.h"
+#include "platform/platform_services.h"
+#include "shell/game_runner.h"
 #include "shell/game_window.h"
 #include "shell/settings_file.h"
 
@@ -65,6 +67,32 @@ inline std::vector<std::string> ReadLines(const std::string& path) {
     }
     return lines;
 }
+
+// A whole headless run of the program over `folders`, as the command line would start it.
+class HeadlessRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!TempFolders::HasData()) {
+            GTEST_SKIP() << "needs the generated game data in " << GW_TEST_DATA_DIR;
+        }
+    }
+    CommandLine Line(int64_t frames, uint64_t seed = 7) const {
+        CommandLine line;
+        line.headless = true;
+        line.dataDir = folders_.Data();
+        line.userDir = folders_.User();
+        line.frames = frames;
+        line.seed = seed;
+        line.reportFile = (folders_.Root() / "report.json").string();
+        return line;
+    }
+    int Run(const CommandLine& line) {
+        auto platform = platform::CreateHeadlessPlatform();
+        return RunGullWake(line, *platform, folders_.Data());
+    }
+
+    TempFolders folders_;
+};
 
 #define GW_REQUIRE_GAME_DATA()                                                          \
     if (!TempFolders::HasData()) {                                                      \
