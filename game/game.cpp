@@ -10,6 +10,7 @@
 #include "game/level_flow.h"
 #include "game/level_loader.h"
 #include "game/level_screen.h"
+#include "game/screen_flow.h"
 #include "game/state_hash.h"
 #include "game/windows_only_screen.h"
 
@@ -23,6 +24,7 @@ struct Game::Parts {
           view(ctx, services.surfaces, services.redraw),
           input(ctx, services.redraw, demo),
           level(ctx, view, input, services.archive),
+          flow(ctx, level, services.archive),
           title(services.surfaces, services.redraw),
           map(services.surfaces, services.redraw) {}
 
@@ -34,6 +36,7 @@ struct Game::Parts {
     GameplayInput input;
     std::unique_ptr<Autoplay> autoplay;
     LevelScreen level;
+    ScreenFlow flow;
     // The title's cat and fish and the map's path replace these plain screens as they come.
     WindowsOnlyScreen title;
     WindowsOnlyScreen map;
@@ -56,24 +59,19 @@ void Game::LoadBoard(const std::string& gameParamsPath) {
 }
 
 bool Game::StartLevel(int scene, int level, uint32_t now) {
-    FileFolder* archive = services_.archive();
-    if (!hasBoard_ || archive == nullptr) {
-        return false;
-    }
-    session_.sceneNumber = scene;
-    session_.gameMode = kGameModeNormal;
-    LoadScene(session_, *archive, scene);
-    // The scene background shows the levels before this one as finished.
-    session_.levelNumber = level;
-    parts_->level.SetTutorialOff(true);
-    levelStarted_ = gw::StartLevel(parts_->ctx, *archive, level, now);
-    return levelStarted_;
+    return hasBoard_ && parts_->flow.StartLevelDirect(scene, level, now);
 }
+
+ScreenFlow& Game::Flow() { return parts_->flow; }
+
+GameState Game::SavedState() const { return parts_->flow.SavedState(); }
+
+bool Game::LevelStarted() const { return parts_->flow.LevelLoaded(); }
 
 void Game::EnableAutoplay() { parts_->autoplay = std::make_unique<Autoplay>(parts_->ctx); }
 
 void Game::AutoplayEvents(uint32_t now, std::vector<platform::Event>& out) {
-    if (parts_->autoplay && levelStarted_ && IsRunningLevelState(session_.gameState)) {
+    if (parts_->autoplay && LevelStarted() && IsRunningLevelState(session_.gameState)) {
         parts_->autoplay->NextEvents(now, out);
     }
 }
@@ -85,12 +83,12 @@ Screen& Game::CurrentScreen() {
         case GameState::LevelMap:
             return parts_->map;
         default:
-            return levelStarted_ ? static_cast<Screen&>(parts_->level) : parts_->title;
+            return LevelStarted() ? static_cast<Screen&>(parts_->level) : parts_->title;
     }
 }
 
 void Game::Tick(uint32_t now) {
-    if (levelStarted_ && IsRunningLevelState(session_.gameState)) {
+    if (LevelStarted() && IsRunningLevelState(session_.gameState)) {
         ResumeGameTime(session_, now);
     }
     CurrentScreen().Tick(now);
@@ -109,7 +107,7 @@ bool Game::Mouse(const platform::Event& event, uint32_t now, const std::string& 
 }
 
 void Game::RebuildBackgrounds() {
-    if (!levelStarted_) {
+    if (!LevelStarted()) {
         return;
     }
     parts_->view.MakeSceneBack(services_.archive());
@@ -117,18 +115,6 @@ void Game::RebuildBackgrounds() {
 }
 
 void Game::PauseClock(uint32_t now) { PauseGameTime(session_, now); }
-
-void Game::PauseUnderWindow(uint32_t now) {
-    PauseClock(now);
-    savedState_ = session_.gameState;
-    session_.gameState = GameState::Paused;
-}
-
-void Game::ResumeFromWindow() {
-    if (session_.gameState == GameState::Paused) {
-        session_.gameState = savedState_;
-    }
-}
 
 uint64_t Game::Hash() const { return StateHash(session_); }
 

@@ -18,6 +18,7 @@ namespace gw {
 
 class FileFolder;
 class Screen;
+class ScreenFlow;
 
 // What the game runs on; all of it outlives the game. `archive` gives the open game archive
 // (none while it is being reopened).
@@ -45,6 +46,8 @@ public:
     // Loads scene `scene` and starts its level `level` (from 0) directly, without the tutorial.
     // False when there is no board or the level cannot be loaded.
     bool StartLevel(int scene, int level, uint32_t now);
+    // The way between the screens; its functions are what the interface's buttons do.
+    ScreenFlow& Flow();
     // From now on the computer plays the level, through the mouse events AutoplayEvents makes.
     void EnableAutoplay();
     void AutoplayEvents(uint32_t now, std::vector<platform::Event>& out);
@@ -61,23 +64,19 @@ public:
     void RebuildBackgrounds();
 
     // The one pause of the game: the gameplay clock stands still from `now` until a running
-    // level state ticks again. Menus, help and focus loss all pause through here.
+    // level state ticks again. Menus and focus loss pause through here (the flow's
+    // PauseUnderWindow uses it too).
     void PauseClock(uint32_t now);
     bool ClockPaused() const { return session_.timers.pausedAt != -1; }
-    // A window opens over the level: the clock stops and the state under the window is kept.
-    void PauseUnderWindow(uint32_t now);
-    // The window over the level closed: the kept state comes back (the clock resumes on the
-    // next tick).
-    void ResumeFromWindow();
 
     GameState State() const { return session_.gameState; }
     // The screen flow moves between the title, the map and the level.
     void SetState(GameState state) { session_.gameState = state; }
-    GameState SavedState() const { return savedState_; }
+    GameState SavedState() const;
     int Scene() const { return session_.sceneNumber; }
     int Level() const { return session_.levelNumber; }
     int64_t Score() const { return session_.totalScore; }
-    bool LevelStarted() const { return levelStarted_; }
+    bool LevelStarted() const;
     // A fingerprint of the board, queue, scores and clock (see StateHash).
     uint64_t Hash() const;
     // Read-only view of the state, for reports and tests.
@@ -92,9 +91,7 @@ private:
     GameServices services_;
     GameSession session_;
     std::unique_ptr<Parts> parts_;
-    GameState savedState_ = GameState::Title;
     bool hasBoard_ = false;
-    bool levelStarted_ = false;
 };
 
 }  // namespace gw

@@ -52,6 +52,14 @@ public:
                              const std::string& value) = 0;
     // An in-game warning bubble (hint label by name) whose arrow points at (x, y).
     virtual void ShowWarning(const std::string& hint, int x, int y) = 0;
+    virtual void CloseAllWindows() = 0;
+    virtual void CloseTopWindow() = 0;
+    // The name of the window on top, "" when none is open.
+    virtual std::string TopWindow() = 0;
+    // A property as text, "" when the object or the property does not exist.
+    virtual std::string GetProperty(const std::string& object, const std::string& property) = 0;
+    // Every control forgets the pointer and its pressed buttons (between windows).
+    virtual void ResetInterfaceInput() = 0;
 
     // Sound layer.
     virtual void PlaySound(const std::string& sample) = 0;

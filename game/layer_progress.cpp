@@ -36,16 +36,19 @@ void ActivateNextLayer(GameContext& ctx, int li) {
 
 }  // namespace
 
+void CompleteLayer(GameContext& ctx, int li) {
+    StartFall(ctx, li);
+    ActivateNextLayer(ctx, li);
+    ctx.hooks.RedrawBoardBackground();
+    ctx.hooks.MarkScreenDirty();
+}
+
 void CheckLevelComplete(GameContext& ctx) {
     for (int li = 0; li < static_cast<int>(ctx.session.layers.size()); ++li) {
         const Layer& layer = ctx.LayerAt(li);
-        if (!layer.active || layer.complete || layer.occupied.size() != layer.frags.size()) {
-            continue;
+        if (layer.active && !layer.complete && layer.occupied.size() == layer.frags.size()) {
+            CompleteLayer(ctx, li);
         }
-        StartFall(ctx, li);
-        ActivateNextLayer(ctx, li);
-        ctx.hooks.RedrawBoardBackground();
-        ctx.hooks.MarkScreenDirty();
     }
 }
 

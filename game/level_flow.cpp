@@ -57,6 +57,8 @@ void LayerFallenTutorial(GameContext& ctx) {
     }
 }
 
+}  // namespace
+
 void WinLevel(GameContext& ctx, int64_t now) {
     GameSession& s = ctx.session;
     s.levelFinished = true;
@@ -74,6 +76,8 @@ void WinLevel(GameContext& ctx, int64_t now) {
     ctx.host.StopAllSound();
     ctx.host.PlaySound("LevelComplete.ogg");
 }
+
+namespace {
 
 // Something of the falling layer still moved in this step.
 bool FallStep(GameContext& ctx) {

@@ -25,6 +25,9 @@ void TickLevelCompleteTimer(GameContext& ctx, FileFolder& folder, int64_t now);
 // `SceneFinish`: the finished scene scrolls back and forth.
 void TickSceneFinish(GameContext& ctx, int64_t now);
 
+// Every layer is complete: the level is won, "WLevelComplete" opens and the reveal begins.
+void WinLevel(GameContext& ctx, int64_t now);
+
 // The scores when the player confirms a completed level, restored when a game over is confirmed.
 void SnapshotScores(GameSession& s);
 void RestoreScores(GameContext& ctx);

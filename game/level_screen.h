@@ -23,8 +23,7 @@ public:
     void Draw(uint32_t now, const std::function<void()>& drawWindows) override;
     bool Mouse(const platform::Event& event, uint32_t now, const std::string& topWindow) override;
 
-    // Started without the tutorial (from the command line): a hint that would pause the level's
-    // start stays shut.
+    // Started without the tutorial (from the command line): the hints stay shut.
     void SetTutorialOff(bool off) { tutorialOff_ = off; }
 
 private:

@@ -12,6 +12,11 @@ public:
     void HideModal(const std::string&) override {}
     void SetProperty(const std::string&, const std::string&, const std::string&) override {}
     void ShowWarning(const std::string&, int, int) override {}
+    void CloseAllWindows() override {}
+    void CloseTopWindow() override {}
+    std::string TopWindow() override { return {}; }
+    std::string GetProperty(const std::string&, const std::string&) override { return {}; }
+    void ResetInterfaceInput() override {}
     void PlaySound(const std::string&) override {}
     void ScheduleSound(const std::string&, int64_t) override {}
     void AddTimedSound(const std::string&, int64_t, int, int, int) override {}

@@ -1,6 +1,7 @@
 #include "shell/game_host_impl.h"
 
 #include "core/log.h"
+#include "core/published_property.h"
 #include "game/game_hint.h"
 #include "gfx/picture_loader.h"
 #include "shell/game_window.h"
@@ -24,6 +25,26 @@ void GameHostImpl::SetProperty(const std::string& object, const std::string& pro
 }
 
 void GameHostImpl::ShowWarning(const std::string& hint, int x, int y) { ShowGameHint(hint, x, -1, y); }
+
+void GameHostImpl::CloseAllWindows() { engine_.Interface().HideModalList(); }
+
+void GameHostImpl::CloseTopWindow() { engine_.Interface().HideTopModal(); }
+
+std::string GameHostImpl::TopWindow() {
+    const InterfaceObject* top = engine_.Interface().TopModal();
+    return top != nullptr ? top->Name() : std::string();
+}
+
+// A property the object does not publish reads as empty, like a missing object.
+std::string GameHostImpl::GetProperty(const std::string& object, const std::string& property) {
+    try {
+        return engine_.Interface().GetProp(object, property).value_or(std::string());
+    } catch (const PropertyError&) {
+        return {};
+    }
+}
+
+void GameHostImpl::ResetInterfaceInput() { engine_.Interface().ResetInput(); }
 
 void GameHostImpl::ShowGameHint(const std::string& hint, int x, int placement, int y) {
     InterfaceEngine& ui = engine_.Interface();

@@ -24,6 +24,11 @@ public:
     void HideModal(const std::string& window) override;
     void SetProperty(const std::string& object, const std::string& property, const std::string& value) override;
     void ShowWarning(const std::string& hint, int x, int y) override;
+    void CloseAllWindows() override;
+    void CloseTopWindow() override;
+    std::string TopWindow() override;
+    std::string GetProperty(const std::string& object, const std::string& property) override;
+    void ResetInterfaceInput() override;
     // Moves the hint so that the anchor of `placement`'s bubble points at (x, y) and shows it.
     void ShowGameHint(const std::string& hint, int x, int placement, int y);
 

@@ -5,6 +5,7 @@
 #include "assets/file_folder.h"
 #include "core/game_error.h"
 #include "core/log.h"
+#include "game/screen_flow.h"
 #include "gfx/picture_loader.h"
 #include "shell/window_memory.h"
 
@@ -43,7 +44,7 @@ void GameWindow::PauseGameTime() {
 
 void GameWindow::WGame_BMenu_MouseUp() {
     if (game_) {
-        game_->PauseUnderWindow(Now());
+        game_->Flow().PauseUnderWindow(Now());
     }
     MarkWholeScreenDirty();
     DrawAndPresentFrame();
@@ -51,9 +52,10 @@ void GameWindow::WGame_BMenu_MouseUp() {
 
 void GameWindow::ResumeFromMenu() {
     if (game_) {
-        game_->ResumeFromWindow();
+        game_->Flow().Resume();
     }
     MarkWholeScreenDirty();
+    DrawAndPresentFrame();
 }
 
 // The display is opened again in the other mode; every surface is rebuilt and the screen

@@ -179,8 +179,13 @@ private:
 
     // Interface (interface_wiring.cpp): the mouse or key event to the window on top.
     void PassToInterface(const platform::Event& event);
-    // The handler methods the interface scripts call by name.
+    // The handler methods the interface scripts call by name (shell/screen_flow_wiring.cpp).
     void PublishHandlers();
+    void ChooseGameMode(int mode);
+    void PlayLevel();
+    // A key: Enter, Escape and the developer keys first, then the window on top.
+    void KeyDown(const platform::Event& event);
+    bool DebugKey(const platform::Event& event);
     // Points the interface's drawing at the current surface engine (made and remade with the
     // display).
     void SyncInterfaceGraphic();

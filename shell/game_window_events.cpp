@@ -24,6 +24,8 @@ void GameWindow::HandleEvent(const platform::Event& event) {
             MouseEvent(event);
             break;
         case platform::EventType::KeyDown:
+            KeyDown(event);
+            break;
         case platform::EventType::KeyPress:
             PassToInterface(event);
             break;

@@ -34,11 +34,6 @@ void GameWindow::SyncInterfaceGraphic() {
     interfaceGraphic_->SetHost(graphicHost_.get());
 }
 
-void GameWindow::PublishHandlers() {
-    handlers_.Publish("WGame_BMenu_MouseUp", [this] { WGame_BMenu_MouseUp(); });
-    handlers_.Publish("WGameMenu_BResume_MouseUp", [this] { ResumeFromMenu(); });
-}
-
 void GameWindow::CreateInterfaceEngines() { Interface(); }
 
 void GameWindow::LoadInterface() {

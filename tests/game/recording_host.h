@@ -23,11 +23,39 @@ public:
     std::map<std::string, std::vector<std::string>> effectPictures;  // by effect file
     int alphaEverywhere = 255;
 
-    void ShowModal(const std::string& w) override { calls.push_back("ShowModal " + w); }
-    void HideModal(const std::string& w) override { calls.push_back("HideModal " + w); }
+    std::vector<std::string> windows;                          // the open windows, bottom first
+    std::map<std::string, std::string> properties;           // "object.property" -> value
+
+    void ShowModal(const std::string& w) override {
+        calls.push_back("ShowModal " + w);
+        if (std::find(windows.begin(), windows.end(), w) == windows.end()) {
+            windows.push_back(w);
+        }
+    }
+    void HideModal(const std::string& w) override {
+        calls.push_back("HideModal " + w);
+        windows.erase(std::remove(windows.begin(), windows.end(), w), windows.end());
+    }
     void SetProperty(const std::string& o, const std::string& p, const std::string& v) override {
         calls.push_back("Set " + o + "." + p + "=" + v);
+        properties[o + "." + p] = v;
     }
+    void CloseAllWindows() override {
+        calls.push_back("CloseAll");
+        windows.clear();
+    }
+    void CloseTopWindow() override {
+        calls.push_back("CloseTop");
+        if (!windows.empty()) {
+            windows.pop_back();
+        }
+    }
+    std::string TopWindow() override { return windows.empty() ? std::string() : windows.back(); }
+    std::string GetProperty(const std::string& o, const std::string& p) override {
+        const auto it = properties.find(o + "." + p);
+        return it == properties.end() ? std::string() : it->second;
+    }
+    void ResetInterfaceInput() override { calls.push_back("ResetInput"); }
     void ShowWarning(const std::string& h, int x, int y) override {
         calls.push_back("Warning " + h + " " + std::to_string(x) + "," + std::to_string(y));
     }
