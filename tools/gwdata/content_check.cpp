@@ -5,6 +5,7 @@
 #include "tools/gwdata/catalogue_check.h"
 #include "tools/gwdata/level_check.h"
 #include "tools/gwdata/shipped_geometry.h"
+#include "tools/gwdata/sound/sound_check.h"
 #include "tools/gwdata/tutorial_check.h"
 
 namespace gwdata {
@@ -148,6 +149,7 @@ CheckProblems CheckContent(const ContentIndex& content) {
   const int levelCount = CheckScenes(context, problems);
   CheckPathPoints(content, levelCount, problems);
   CheckPictureLists(content, problems);
+  CheckSounds(content, problems);
   return problems;
 }
 
