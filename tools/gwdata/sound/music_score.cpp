@@ -42,6 +42,16 @@ const std::vector<ChordKind>& ChordKinds() {
   return kinds;
 }
 
+// A comment starts with "#" at the start of a word, so sharps ("f#4") are not comments.
+std::string WithoutComment(const std::string& line) {
+  for (size_t k = 0; k < line.size(); ++k) {
+    if (line[k] == '#' && (k == 0 || std::isspace(static_cast<unsigned char>(line[k - 1])) != 0)) {
+      return line.substr(0, k);
+    }
+  }
+  return line;
+}
+
 class Parser {
 public:
   explicit Parser(std::string source) : source_(std::move(source)) {}
@@ -306,7 +316,7 @@ Score Parser::Parse(const std::string& text) {
   std::string raw;
   while (std::getline(lines, raw)) {
     ++line_;
-    std::istringstream words(raw.substr(0, raw.find('#')));
+    std::istringstream words(WithoutComment(raw));
     std::string head;
     if (!(words >> head)) {
       continue;

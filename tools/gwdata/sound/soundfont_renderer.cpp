@@ -10,6 +10,10 @@ namespace gwdata::sound {
 namespace {
 
 constexpr int kDrumChannel = 9;
+// FluidSynth computes audio in blocks of this many frames and starts events at block edges;
+// every rendering is a whole number of blocks, so each starts at a block edge and sounds the
+// same whatever was rendered before it.
+constexpr size_t kSynthBlock = 64;
 constexpr int kChannels = 16;
 
 struct Event {
@@ -80,7 +84,8 @@ Mono SoundfontRenderer::Render(const std::vector<Note>& notes, double seconds) {
     events.push_back({Frames(note.start + note.length), false, channel, note.key, 0});
   }
   std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.frame < b.frame; });
-  const size_t total = Frames(seconds);
+  const size_t wanted = Frames(seconds);
+  const size_t total = (wanted + kSynthBlock - 1) / kSynthBlock * kSynthBlock;
   Mono left(total), right(total);
   size_t done = 0;
   size_t next = 0;
@@ -99,8 +104,8 @@ Mono SoundfontRenderer::Render(const std::vector<Note>& notes, double seconds) {
     fluid_synth_write_float(impl_->synth, static_cast<int>(count), left.data() + done, 0, 1, right.data() + done, 0, 1);
     done += count;
   }
-  Mono mono(total);
-  for (size_t k = 0; k < total; ++k) {
+  Mono mono(wanted);
+  for (size_t k = 0; k < wanted; ++k) {
     mono[k] = 0.5f * (left[k] + right[k]);
   }
   return mono;
