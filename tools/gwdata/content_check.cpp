@@ -5,7 +5,6 @@
 #include "tools/gwdata/catalogue_check.h"
 #include "tools/gwdata/level_check.h"
 #include "tools/gwdata/shipped_geometry.h"
-#include "tools/gwdata/sound/sound_check.h"
 #include "tools/gwdata/tutorial_check.h"
 
 namespace gwdata {
@@ -149,7 +148,6 @@ CheckProblems CheckContent(const ContentIndex& content) {
   const int levelCount = CheckScenes(context, problems);
   CheckPathPoints(content, levelCount, problems);
   CheckPictureLists(content, problems);
-  CheckSounds(content, problems);
   return problems;
 }
 

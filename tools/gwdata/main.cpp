@@ -16,6 +16,7 @@
 #include "tools/gwdata/data_build.h"
 #include "tools/gwdata/pictures/contact_sheet.h"
 #include "tools/gwdata/sound/sound_build.h"
+#include "tools/gwdata/sound/sound_check.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ int Build(const std::string& contentDir, const std::string& dataDir) {
     index.Add(entry.name, entry.bytes);
   }
   gwdata::CheckProblems problems = gwdata::CheckContent(index);
+  gwdata::CheckSounds(index, problems);
   const auto params = std::find_if(data.loose.begin(), data.loose.end(),
                                    [](const gwdata::DataEntry& e) { return e.name == "GameParams.xml"; });
   gwdata::CheckGameParams(params == data.loose.end() ? "" : std::string(params->bytes.begin(), params->bytes.end()),
@@ -53,6 +55,7 @@ int Check(const std::string& dataDir) {
     index.Add(folder.Entry(k).Name, folder.Stream(k).Bytes());
   }
   gwdata::CheckProblems problems = gwdata::CheckContent(index);
+  gwdata::CheckSounds(index, problems);
   std::ifstream params(dataDir + "/GameParams.xml", std::ios::binary);
   gwdata::CheckGameParams({std::istreambuf_iterator<char>(params), std::istreambuf_iterator<char>()}, problems);
   return Report(problems);

@@ -267,6 +267,7 @@ void Parser::SectionLine(Score& score, Section& section, const std::string& head
   }
   std::string rest;
   std::getline(words >> std::ws, rest);
+  rest.erase(rest.find_last_not_of(" \t\r") + 1);
   if (rest == "off") {
     section.lines.erase(head), section.styles.erase(head), section.drums.erase(head);
     return;
@@ -324,7 +325,7 @@ Score Parser::Parse(const std::string& text) {
     std::string value;
     if (head == "module" || head == "title") {
       std::getline(words >> std::ws, value);
-      (head == "module" ? score.module : score.title) = value;
+      (head == "module" ? score.module : score.title) = value.substr(0, value.find_last_not_of(" \t\r") + 1);
     } else if (head == "tempo" && words >> value) {
       score.tempo = Number(value, 60, 200);
     } else if (head == "pattern-bars" && words >> value) {

@@ -1,6 +1,7 @@
 #include "tools/gwdata/sound/sound_check.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <set>
 
@@ -80,6 +81,9 @@ void CheckModule(const std::string& name, const std::vector<uint8_t>& bytes, Che
   }
   if (probe.seconds < kMinMusicSeconds) {
     problems.Add(name, "lasts " + std::to_string(static_cast<int>(probe.seconds)) + " s, less than two minutes");
+  }
+  if (probe.rmsBeforeLoop >= kSilentRms && probe.rmsAfterLoop < kSilentRms) {
+    problems.Add(name, "falls silent where it loops back to its start");
   }
   if (LowerCase(name) == kTitleMusic && probe.orders < kTitleStartOrders) {
     problems.Add(name, "has " + std::to_string(probe.orders) + " orders; the title music starts at any of the first " +
