@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <set>
 
 #include "tools/gwdata/data_entry.h"
 #include "tools/gwdata/sound/ogg_encoder.h"
+#include "tools/gwdata/sound/sound_build.h"
 #include "tools/gwdata/sound/sound_check.h"
 #include "tools/gwdata/sound/xm_writer.h"
 
@@ -104,6 +106,23 @@ TEST(SoundCheck, EverySoundTheGameOrItsFilesNameMustBeThere) {
   ContentIndex partial;
   partial.Add("vibe-bgm.mo3", Module(24));
   EXPECT_NE(Problems(partial).find("CatJump.ogg: the game plays this sound, but it is missing"), std::string::npos);
+}
+
+TEST(SoundRecipes, EverySampleTheGameAndItsLevelsPlayIsMadeOnce) {
+  std::set<std::string> made;
+  for (const auto& [name, how] : SampleRecipeList()) {
+    EXPECT_TRUE(made.insert(name).second) << name << " is made twice";
+    EXPECT_FALSE(how.empty()) << name;
+  }
+  for (const std::string& name : GameSoundNames()) {
+    if (name.ends_with(".ogg")) {
+      EXPECT_TRUE(made.contains(name)) << name;
+    }
+  }
+  for (const char* name : {"AmbGulls.ogg", "AmbSurf.ogg", "AmbRigging.ogg", "AmbBell.ogg", "AmbHalyards.ogg",
+                           "AmbFestival.ogg", "AmbRain.ogg", "AmbThunder.ogg", "Hover.ogg", "WindowOpen.ogg"}) {
+    EXPECT_TRUE(made.contains(name)) << name;
+  }
 }
 
 }  // namespace

@@ -70,9 +70,9 @@ void AddPieceSounds(std::vector<EffectRecipe>& r) {
                -3});
   r.push_back({"Hover.ogg", "a very soft band-passed noise tick at 5 kHz, 10 LU under the others; 0.04 s",
                [](SoundfontRenderer&) { return Tick(5000, 0.04, 41); }, -10});
-  r.push_back({"WindowOpen.ogg", "band-passed noise swept 600 -> 2400 Hz (paper swish) + low wood block; 0.35 s",
+  r.push_back({"WindowOpen.ogg", "band-passed noise (Q 2) swept 500 -> 1800 Hz (paper swish) + low wood block; 0.35 s",
                [](SoundfontRenderer& sf) {
-                 Mono swish = ShapedNoise({0.35, 51, Biquad::Kind::BandPass, {{0, 600}, {0.3, 2400}}, {{0, 1.5}},
+                 Mono swish = ShapedNoise({0.35, 51, Biquad::Kind::BandPass, {{0, 500}, {0.3, 1800}}, {{0, 2}},
                                            {{0, 0}, {0.12, 1}, {0.35, 0}}});
                  MixInto(swish, sf.Render(Notes(gm::kWoodblock, {{0, 0.05, 67, 60}}), 0.15), Frames(0.2), 0.4f);
                  return swish;

@@ -5,10 +5,10 @@
 namespace gwdata::sound {
 
 void AddWaterSounds(std::vector<EffectRecipe>& r) {
-  r.push_back({"ThrowFishka.ogg", "noise band-passed and swept 400 -> 2500 -> 900 Hz, soft swell; 0.4 s",
+  r.push_back({"ThrowFishka.ogg", "noise band-passed (Q 2) and swept 350 -> 1800 -> 600 Hz, soft swell; 0.4 s",
                [](SoundfontRenderer&) {
-                 return ShapedNoise({0.4, 101, Biquad::Kind::BandPass, {{0, 400}, {0.2, 2500}, {0.4, 900}},
-                                     {{0, 1.2}}, {{0, 0}, {0.18, 1}, {0.4, 0}}});
+                 return ShapedNoise({0.4, 101, Biquad::Kind::BandPass, {{0, 350}, {0.2, 1800}, {0.4, 600}},
+                                     {{0, 2}}, {{0, 0}, {0.18, 1}, {0.4, 0}}});
                }});
   r.push_back({"Bomb.ogg", "muffled splash-blast: 70->40 Hz sine boom + noise low-passed 1.2 kHz -> 300 Hz + droplets; 1.1 s",
                [](SoundfontRenderer&) {
