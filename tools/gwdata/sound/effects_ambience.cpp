@@ -6,6 +6,8 @@
 namespace gwdata::sound {
 namespace {
 
+constexpr double kAmbienceOffset = -4;
+
 Mono Gulls(double seconds, int calls, uint32_t seed) {
   Noise dice(seed);
   Mono out(Frames(seconds));
@@ -33,6 +35,7 @@ Mono Finished(Mono sound) {
 }  // namespace
 
 void AddAmbienceSounds(std::vector<EffectRecipe>& r) {
+  const size_t first = r.size();
   r.push_back({"SeaShore.ogg", "one surf wave (low-passed noise opening to 2.2 kHz, droplets) + three distant gull calls (formant synthesis); 5.8 s",
                [](SoundfontRenderer&) {
                  Mono out = SurfWave(5.8, 201);
@@ -126,6 +129,11 @@ void AddAmbienceSounds(std::vector<EffectRecipe>& r) {
                          Frames(0.15), 0.35f);
                  return Finished(out);
                }});
+  // The ambience is background under the music and the player's own sounds: it sits at the
+  // music's level rather than at the sound effects'.
+  for (size_t k = first; k < r.size(); ++k) {
+    r[k].loudnessOffset = kAmbienceOffset;
+  }
 }
 
 }  // namespace gwdata::sound

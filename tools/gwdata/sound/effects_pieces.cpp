@@ -60,7 +60,7 @@ void AddPieceSounds(std::vector<EffectRecipe>& r) {
                [](SoundfontRenderer& sf) {
                  return sf.Render(Notes(gm::kVibraphone, {{0, 0.18, 79, 90}, {0.2, 0.3, 76, 85}}), 0.7);
                }});
-  r.push_back({"Click.ogg", "wood block key 84, short, plus a 2.5 kHz noise tick, 3 LU under the others; 0.08 s",
+  r.push_back({"Click.ogg", "wood block key 84, short, plus a 2.5 kHz noise tick; 0.08 s",
                [](SoundfontRenderer& sf) {
                  Mono out = Mixed({{sf.Render(Notes(gm::kWoodblock, {{0, 0.03, 84, 80}}), 0.08), 1.0f},
                                    {Tick(2500, 0.02, 31), 0.15f}});
@@ -68,7 +68,7 @@ void AddPieceSounds(std::vector<EffectRecipe>& r) {
                  return out;
                },
                -3});
-  r.push_back({"Hover.ogg", "a very soft band-passed noise tick at 5 kHz, 10 LU under the others; 0.04 s",
+  r.push_back({"Hover.ogg", "a very soft band-passed noise tick at 5 kHz; 0.04 s",
                [](SoundfontRenderer&) { return Tick(5000, 0.04, 41); }, -10});
   r.push_back({"WindowOpen.ogg", "band-passed noise (Q 2) swept 500 -> 1800 Hz (paper swish) + low wood block; 0.35 s",
                [](SoundfontRenderer& sf) {

@@ -60,7 +60,11 @@ std::vector<DataEntry> SoundEntries(const std::filesystem::path& contentDir) {
 std::vector<std::pair<std::string, std::string>> SampleRecipeList() {
   std::vector<std::pair<std::string, std::string>> list;
   for (const sound::EffectRecipe& recipe : sound::AllEffectRecipes()) {
-    list.emplace_back(recipe.name, recipe.how);
+    std::string how = recipe.how;
+    if (recipe.loudnessOffset != 0) {
+      how += "; " + std::to_string(static_cast<int>(-recipe.loudnessOffset)) + " LU under the other samples";
+    }
+    list.emplace_back(recipe.name, how);
   }
   return list;
 }
