@@ -42,15 +42,15 @@ void AddAmbienceSounds(std::vector<EffectRecipe>& r) {
                  MixInto(out, Gulls(3.0, 3, 202), Frames(1.8), 0.25f);
                  return Finished(out);
                }});
-  r.push_back({"AmbGulls.ogg", "seven distant gull calls in groups (formant synthesis, low-passed 3.5 kHz); 4.5 s",
-               [](SoundfontRenderer&) { return Finished(Gulls(4.5, 7, 211)); }});
+  r.push_back({"AmbGulls.ogg", "six distant gull calls in two groups of three (formant synthesis, low-passed 3.5 kHz); 4.5 s",
+               [](SoundfontRenderer&) { return Finished(Gulls(4.5, 6, 211)); }});
   r.push_back({"AmbSurf.ogg", "two overlapping surf waves on stones (low-passed noise + droplets); 7 s",
                [](SoundfontRenderer&) {
                  Mono out = SurfWave(4.5, 221);
                  MixInto(out, SurfWave(4.0, 222), Frames(3.0), 0.8f);
                  return Finished(out);
                }});
-  r.push_back({"AmbRigging.ogg", "wind whistling in the rigging (noise band-passed near 700 Hz, Q 6) + slow wooden creaks (marimba A1 bent by noise); 5 s",
+  r.push_back({"AmbRigging.ogg", "wind whistling in the rigging (noise band-passed near 700 and 1400 Hz, Q 6 and 10) + low wood-block knocks (A2-Bb2, G#2) as creaking timber; 5 s",
                [](SoundfontRenderer& sf) {
                  Mono out = Wind(5.0, 231, 700, 6);
                  MixInto(out, Wind(5.0, 232, 1400, 10), 0, 0.4f);
