@@ -86,6 +86,9 @@ TEST(XmWriter, RefusesWhatTheFormatCannotHold) {
   xm::Module missing = TinyModule(1);
   missing.orders.push_back(5);
   EXPECT_THROW(xm::Write(missing), std::runtime_error);
+  xm::Module crowded = TinyModule(1);
+  crowded.instruments[0].samples.resize(17, crowded.instruments[0].samples[0]);
+  EXPECT_THROW(xm::Write(crowded), std::runtime_error);
   xm::Module shortPattern = TinyModule(1);
   shortPattern.patterns[0].cells.pop_back();
   EXPECT_THROW(xm::Write(shortPattern), std::runtime_error);

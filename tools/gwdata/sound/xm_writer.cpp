@@ -11,6 +11,7 @@ constexpr uint32_t kInstrumentHeaderSize = 263;
 constexpr uint32_t kSampleHeaderSize = 40;
 constexpr uint8_t kSample16Bit = 0x10;
 constexpr uint8_t kEnvelopeOn = 1, kEnvelopeSustain = 2;
+constexpr size_t kMaxSamplesPerInstrument = 16;
 
 class Bytes {
 public:
@@ -77,6 +78,9 @@ void WritePattern(Bytes& out, const Pattern& p, int channels) {
 }
 
 void WriteInstrument(Bytes& out, const Instrument& in) {
+  if (in.samples.empty() || in.samples.size() > kMaxSamplesPerInstrument) {
+    throw std::runtime_error("instrument \"" + in.name + "\" needs 1 to 16 samples");
+  }
   const size_t start = out.Size();
   out.U32(kInstrumentHeaderSize);
   out.Text(in.name, 22);
