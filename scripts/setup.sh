@@ -7,6 +7,8 @@ packages=(
   g++ cmake make pkg-config
   libsdl2-dev libpng-dev libjpeg62-turbo-dev zlib1g-dev libvorbis-dev libopenmpt-dev
   libcairo2-dev libfreetype-dev fonts-dejavu-core
+  libfluidsynth-dev musescore-general-soundfont-small libebur128-dev
+  vorbis-tools openmpt123
   libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev
   clang libclang-rt-14-dev
   xvfb xauth

@@ -1,9 +1,13 @@
 // Mixer cost: one second of five sample playbacks plus one music module, mixed in device-sized
-// blocks. The last line, "cpu-fraction F", is the mixing CPU time over the audio's duration.
+// blocks. The module is the game's title music from the generated data folder when it has been
+// built (else a small test module). The last line, "cpu-fraction F", is the mixing CPU time
+// over the audio's duration.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <filesystem>
 
+#include "assets/file_folder.h"
 #include "audio_fixtures.h"
 #include "platform/audio_recording.h"
 
@@ -12,6 +16,23 @@ namespace {
 constexpr int kRate = 44100;
 constexpr size_t kBlock = 1024;  // the SDL back end's block
 constexpr int kPlaybacks = 5;
+constexpr const char* kTitleMusic = "vibe-bgm.mo3";
+
+// The real title music, or the test module when no data folder has been built.
+std::vector<uint8_t> MusicToMix(bool& real) {
+    const std::string archive = std::string(GW_TEST_DATA_DIR) + "/game.zxc";
+    real = false;
+    if (std::filesystem::exists(archive)) {
+        gw::FileFolder folder(archive);
+        const int index = folder.IndexOf(kTitleMusic);
+        if (index >= 0) {
+            folder.LoadIndex(index);
+            real = true;
+            return folder.Stream(index).Bytes();
+        }
+    }
+    return gw::test::MakeModule(false, 4);
+}
 
 void BM_MixOneSecond(benchmark::State& state) {
     platform::RecordingAudio audio;
@@ -22,7 +43,8 @@ void BM_MixOneSecond(benchmark::State& state) {
     for (int i = 0; i < kPlaybacks; ++i) {
         samples.push_back(audio.LoadSample(tone, 5));
     }
-    const platform::AudioHandle music = audio.LoadMusic(gw::test::MakeModule(false, 4));
+    bool real = false;
+    const platform::AudioHandle music = audio.LoadMusic(MusicToMix(real));
     std::vector<float> out(kBlock * 2);
     for (auto _ : state) {
         state.PauseTiming();
@@ -38,7 +60,7 @@ void BM_MixOneSecond(benchmark::State& state) {
             benchmark::DoNotOptimize(block.data());
         }
     }
-    state.SetLabel("1 s of 5 samples + 1 module");
+    state.SetLabel(real ? "1 s of 5 samples + the title music" : "1 s of 5 samples + a test module");
 }
 BENCHMARK(BM_MixOneSecond)->Unit(benchmark::kMillisecond);
 

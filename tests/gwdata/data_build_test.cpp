@@ -8,9 +8,12 @@
 #include "assets/codec/png_codec.h"
 #include "assets/file_folder.h"
 #include "assets/graphics_installer.h"
+#include "platform/audio_module.h"
+#include "platform/audio_sample.h"
 #include "tools/gwdata/content_index.h"
 #include "tools/gwdata/content_check.h"
 #include "tools/gwdata/data_build.h"
+#include "tools/gwdata/sound/sound_check.h"
 
 namespace gwdata {
 namespace {
@@ -39,6 +42,10 @@ protected:
     WriteText(*root_ / "content/data/GameParams.xml", "<GamePlayParams/>");
     WriteText(*root_ / "content/data/lng/English.lng", "lang");
     WriteText(*root_ / "content/notes.md", "not data");
+    // The title music the game needs: 24 orders of two bars at 60 BPM, 192 s.
+    WriteText(*root_ / "content/music/title.txt",
+              "module vibe-bgm.mo3\ntempo 60\nvoice bass fingered-bass octave 2\nsection A\n"
+              "chords | C | G |\nbass bass\nform A A A A A A A A A A A A A A A A A A A A A A A A\n");
     data_ = new DataSet(BuildDataSet(*root_ / "content"));
     WriteDataFolder(*data_, *root_ / "out1");
     WriteDataFolder(*data_, *root_ / "out2");
@@ -72,7 +79,8 @@ TEST_F(DataBuild, TheProducedArchivePassesTheCheckAsTheGameReadsIt) {
   for (int k = 0; k < folder.Count(); ++k) {
     index.Add(folder.Entry(k).Name, folder.Stream(k).Bytes());
   }
-  const CheckProblems problems = CheckContent(index);
+  CheckProblems problems = CheckContent(index);
+  CheckSounds(index, problems);
   EXPECT_TRUE(problems.Empty()) << (problems.Empty() ? "" : problems.List().front());
   for (const char* name : {"Romb_Frags.dat", "ComplexFishkaTypes.xml", "FishCombinations.dat",
                            "Scene1.xml", "Scene1_Level0.xml", "PathPoints.xml", "surfaces.dat",
@@ -80,6 +88,25 @@ TEST_F(DataBuild, TheProducedArchivePassesTheCheckAsTheGameReadsIt) {
     EXPECT_GE(folder.IndexOf(name), 0) << name;
   }
   EXPECT_LT(folder.IndexOf("13.png"), 0) << "pictures with transparency travel as colour and mask";
+}
+
+TEST_F(DataBuild, EverySoundLoadsInTheGamesSoundBackEnd) {
+  int samples = 0;
+  for (const DataEntry& entry : data_->archive) {
+    std::string error;
+    if (entry.name.ends_with(".ogg")) {
+      platform::AudioSample sample;
+      EXPECT_TRUE(platform::AudioSample::DecodeVorbis(entry.bytes, 44100, sample, error)) << entry.name << error;
+      EXPECT_GT(sample.FrameCount(), 1000u) << entry.name;
+      ++samples;
+    } else if (entry.name.ends_with(".mo3")) {
+      const auto module = platform::AudioModule::Load(entry.bytes, error);
+      ASSERT_NE(module, nullptr) << entry.name << error;
+      EXPECT_EQ(module->OrderCount(), 24);
+    }
+  }
+  EXPECT_GE(samples, 29);
+  EXPECT_NE(Find(data_->archive, "vibe-bgm.mo3"), nullptr);
 }
 
 TEST_F(DataBuild, InstallingRestoresEveryPictureWithItsTransparency) {

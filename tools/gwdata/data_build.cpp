@@ -15,6 +15,7 @@
 #include "tools/gwdata/level_files.h"
 #include "tools/gwdata/piece_files.h"
 #include "tools/gwdata/pictures/emblem.h"
+#include "tools/gwdata/sound/sound_build.h"
 
 namespace gwdata {
 namespace {
@@ -162,6 +163,9 @@ DataSet BuildDataSet(const std::filesystem::path& contentDir) {
   data.archive = GeneratedEntries(scenes, pictures);
   for (FontFiles& font : fonts) {
     data.archive.push_back(std::move(font.file));
+  }
+  for (DataEntry& sound : SoundEntries(contentDir)) {
+    data.archive.push_back(std::move(sound));
   }
   for (DataEntry& entry : content.archive) {
     data.archive.push_back(std::move(entry));

@@ -2,17 +2,21 @@
 //   gwdata build <content folder> <data folder>   generate, check, then write game.zxc and the loose files
 //   gwdata check <data folder>                    check the archive as the game will read it
 //   gwdata contact-sheet <out.png>                every picture on one sheet, for review
+//   gwdata sounds <content folder> <out folder>    every sample and module as files, for listening
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <exception>
+#include <filesystem>
 #include <string>
 
 #include "assets/file_folder.h"
 #include "tools/gwdata/content_check.h"
 #include "tools/gwdata/data_build.h"
 #include "tools/gwdata/pictures/contact_sheet.h"
+#include "tools/gwdata/sound/sound_build.h"
+#include "tools/gwdata/sound/sound_check.h"
 
 namespace {
 
@@ -30,6 +34,7 @@ int Build(const std::string& contentDir, const std::string& dataDir) {
     index.Add(entry.name, entry.bytes);
   }
   gwdata::CheckProblems problems = gwdata::CheckContent(index);
+  gwdata::CheckSounds(index, problems);
   const auto params = std::find_if(data.loose.begin(), data.loose.end(),
                                    [](const gwdata::DataEntry& e) { return e.name == "GameParams.xml"; });
   gwdata::CheckGameParams(params == data.loose.end() ? "" : std::string(params->bytes.begin(), params->bytes.end()),
@@ -50,9 +55,27 @@ int Check(const std::string& dataDir) {
     index.Add(folder.Entry(k).Name, folder.Stream(k).Bytes());
   }
   gwdata::CheckProblems problems = gwdata::CheckContent(index);
+  gwdata::CheckSounds(index, problems);
   std::ifstream params(dataDir + "/GameParams.xml", std::ios::binary);
   gwdata::CheckGameParams({std::istreambuf_iterator<char>(params), std::istreambuf_iterator<char>()}, problems);
   return Report(problems);
+}
+
+// Writes the sounds alone, and says how each sample is made.
+int WriteSounds(const std::string& contentDir, const std::string& outDir) {
+  std::filesystem::create_directories(outDir);
+  for (const gwdata::DataEntry& entry : gwdata::SoundEntries(contentDir)) {
+    std::ofstream file(std::filesystem::path(outDir) / entry.name, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(entry.bytes.data()), static_cast<std::streamsize>(entry.bytes.size()));
+    if (!file) {
+      std::fprintf(stderr, "gwdata: cannot write %s\n", entry.name.c_str());
+      return 1;
+    }
+  }
+  for (const auto& [name, how] : gwdata::SampleRecipeList()) {
+    std::printf("%-20s %s\n", name.c_str(), how.c_str());
+  }
+  return 0;
 }
 
 }  // namespace
@@ -70,9 +93,13 @@ int main(int argc, char** argv) {
       gwdata::WriteGameContactSheet(argv[2]);
       return 0;
     }
+    if (command == "sounds" && argc == 4) {
+      return WriteSounds(argv[2], argv[3]);
+    }
     std::fprintf(stderr, "usage: gwdata build <content folder> <data folder>\n"
                          "       gwdata check <data folder>\n"
-                         "       gwdata contact-sheet <out.png>\n");
+                         "       gwdata contact-sheet <out.png>\n"
+                         "       gwdata sounds <content folder> <out folder>\n");
   } catch (const std::exception& e) {
     std::fprintf(stderr, "gwdata: %s\n", e.what());
   }
