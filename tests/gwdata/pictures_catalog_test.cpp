@@ -116,7 +116,7 @@ TEST(PictureCatalog, OnlyFullyOpaquePicturesAreMarkedForJpeg) {
     EXPECT_TRUE(allOpaque) << p.name;
     EXPECT_EQ(p.name.substr(p.name.size() - 4), ".jpg") << p.name;
   }
-  EXPECT_EQ(opaque, 2);  // the level map and the scene's panorama
+  EXPECT_EQ(opaque, 3);  // the level map, the scene's panorama and the title
 }
 
 TEST(PictureCatalog, DrawingTwiceGivesIdenticalPixels) {

@@ -2,11 +2,15 @@
 
 #include "tools/gwdata/piece_catalog.h"
 #include "tools/gwdata/pictures/board_pictures.h"
+#include "tools/gwdata/pictures/control_pictures.h"
 #include "tools/gwdata/pictures/frame_pictures.h"
+#include "tools/gwdata/pictures/help_pictures.h"
 #include "tools/gwdata/pictures/picture_map.h"
 #include "tools/gwdata/pictures/piece_pictures.h"
 #include "tools/gwdata/pictures/scene_pictures.h"
 #include "tools/gwdata/pictures/sign_pictures.h"
+#include "tools/gwdata/pictures/title_pictures.h"
+#include "tools/gwdata/pictures/window_panels.h"
 #include "tools/gwdata/scene_plan.h"
 
 namespace gwdata {
@@ -27,6 +31,13 @@ std::vector<Picture> DrawAllPictures(const ScenePlan& plan) {
   out.push_back(DrawLevelMap(MapPath()));
   out.push_back(DrawScenePanorama(plan));
   Append(out, DrawPictureMaps(plan));
+  Append(out, DrawWindowPanels());
+  Append(out, DrawHintBubbles());
+  Append(out, DrawControlPictures());
+  out.push_back(DrawTitlePicture());
+  Append(out, DrawGameModePictures());
+  // The help pages show the game's own pieces, so they are composed last.
+  Append(out, DrawHelpPictures(out));
   return out;
 }
 
