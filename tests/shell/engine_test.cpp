@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine_fixture.h"
 
 namespace gw {
@@ -128,10 +130,9 @@ TEST_F(EngineTest, FocusLossDuringPlayOpensTheMenuAndFreezesTheClock) {
     engine_.DeliverPostedMessages();
     EXPECT_TRUE(engine_.IdleInstalled());
     EXPECT_EQ(display_.PresentCount(), presents + 1);
-    ASSERT_FALSE(display_.LastRects().empty());
-    for (const platform::Rect& r : display_.LastRects()) {
-        EXPECT_EQ(r, (platform::Rect{0, 0, 800, 600}));
-    }
+    // The whole screen is repainted (the menu window adds its own area besides).
+    const std::vector<platform::Rect>& rects = display_.LastRects();
+    EXPECT_NE(std::find(rects.begin(), rects.end(), platform::Rect{0, 0, 800, 600}), rects.end());
     EXPECT_EQ(deadline, 10000u);  // still in the menu: the clock stands
     engine_.GameState = engine_.SavedState;  // the menu's Resume
     Pass();
