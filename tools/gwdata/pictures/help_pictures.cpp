@@ -88,7 +88,7 @@ Picture DrawLayer(const std::vector<Picture>& drawn) {
   Canvas canvas(kWidth, kHeight);
   cairo_t* cr = canvas.cr();
   DrawBackdrop(cr);
-  const Pt origin{32, 104};
+  const Pt origin{36, 98};
   const char* ground[2][3] = {{"13", "134", "3"}, {"12", "1234", "34"}};
   for (int j = 0; j < 2; ++j) {
     for (int i = 0; i < 3; ++i) {
@@ -100,7 +100,7 @@ Picture DrawLayer(const std::vector<Picture>& drawn) {
   // The finished layer fades and sinks away; the next layer's plates wait above it.
   for (int i = 0; i < 2; ++i) {
     PaintImage(cr, DrawnPicture(drawn, "CubicPlate0.png"), CellReference(origin, i + 1, 0).x,
-               CellReference(origin, i + 1, 0).y - kLayerRise - 34);
+               CellReference(origin, i + 1, 0).y - kLayerRise);
   }
   for (double x : {28.0, 192.0}) {
     DrawArrow(cr, {x, 38}, {x, 84}, palette::kGold);
