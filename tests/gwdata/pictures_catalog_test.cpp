@@ -167,5 +167,34 @@ TEST(PictureCatalog, EmptyPixelsBesideAShapeCarryItsColour) {
   EXPECT_EQ(px(5, 5, 3), 255);
 }
 
+// The game anchors a hint at the point it shows with the pixel (169, 165) of the hint's own
+// picture, so the bubble's tail must end there and nothing may lie beyond it.
+TEST(PictureCatalog, HintBubblesPointWithTheirTailTip) {
+  for (const char* name : {"HintBubble.png", "WarnBubble.png"}) {
+    const Picture* p = Find(name);
+    ASSERT_NE(p, nullptr) << name;
+    const gw::RgbaImage& img = p->image;
+    auto alpha = [&](int x, int y) { return img.pixels[static_cast<size_t>((y * img.width + x) * 4 + 3)]; };
+    EXPECT_GT(alpha(168, 164), 100) << name;
+    for (const auto& [x, y] : {std::pair{172, 167}, std::pair{178, 160}, std::pair{150, 168}}) {
+      EXPECT_LT(alpha(x, y), 40) << name << " at " << x << "," << y;
+    }
+  }
+}
+
+// Buttons come in three states of one size each, so a label never jumps when pointed at.
+TEST(PictureCatalog, ButtonStatesShareTheirSize) {
+  for (const char* base : {"Button110", "Button150", "Button200", "BarButton"}) {
+    const Picture* normal = Find(std::string(base) + ".png");
+    ASSERT_NE(normal, nullptr) << base;
+    for (const char* state : {"Over", "Down"}) {
+      const Picture* other = Find(std::string(base) + state + ".png");
+      ASSERT_NE(other, nullptr) << base << state;
+      EXPECT_EQ(other->image.width, normal->image.width);
+      EXPECT_EQ(other->image.height, normal->image.height);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace gwdata

@@ -109,6 +109,9 @@ Picture DrawBubble(const char* name, Rgb border) {
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   SetColour(cr, border);
   cairo_stroke(cr);
+  // A rounded point, so the pixel the game anchors the hint with is really the tail's tip.
+  cairo_arc(cr, 167.8, 163.8, 2.2, 0, 2 * kPi);
+  cairo_fill(cr);
   return {name, canvas.ToImage()};
 }
 
