@@ -113,7 +113,7 @@ Picture DrawModeCard(const char* name, bool calm) {
   cairo_t* cr = canvas.cr();
   AddRoundedRect(cr, 1, 1, 118, 88, 10);
   cairo_save(cr);
-  cairo_clip_preserve(cr);
+  cairo_clip(cr);
   DrawSky(cr, 120, 54, calm ? Hex(0x8CCBF0) : Hex(0x6F9CC4), calm ? Hex(0xFFF0CF) : Hex(0xD9E6EE), {92, 20}, calm ? 11 : 0);
   DrawSea(cr, 120, 50, 90, calm ? 3u : 7u);
   if (calm) {

@@ -84,12 +84,18 @@ Picture DrawPanel(const PanelSize& size) {
   return {size.name, canvas.ToImage()};
 }
 
-// A rounded bubble over most of the picture and a tail curving down to the tip at (169, 165).
+// One outline: a rounded bubble over most of the picture whose bottom edge opens into a tail
+// curving down to the tip at (169, 165).
 void AddBubblePath(cairo_t* cr) {
-  AddRoundedRect(cr, 2, 2, 172, 136, 18);
-  cairo_move_to(cr, 128, 134);
-  cairo_curve_to(cr, 140, 148, 156, 158, 169, 165);
-  cairo_curve_to(cr, 164, 152, 160, 142, 156, 134);
+  constexpr double l = 2, t = 2, r = 174, b = 138, k = 18;
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, r - k, t + k, k, -kPi / 2, 0);
+  cairo_arc(cr, r - k, b - k, k, 0, kPi / 2);
+  cairo_line_to(cr, 158, b);
+  cairo_curve_to(cr, 160, 148, 164, 158, 169, 165);
+  cairo_curve_to(cr, 152, 158, 140, 148, 130, b);
+  cairo_arc(cr, l + k, b - k, k, kPi / 2, kPi);
+  cairo_arc(cr, l + k, t + k, k, kPi, 3 * kPi / 2);
   cairo_close_path(cr);
 }
 
@@ -100,11 +106,12 @@ Picture DrawBubble(const char* name, Rgb border) {
     AddBubblePath(c);
     cairo_fill(c);
   }, {2, 3}, 2, palette::kShadow, 0.35);
-  AddBubblePath(cr);
   cairo_save(cr);
-  cairo_clip_preserve(cr);
+  AddBubblePath(cr);
+  cairo_clip(cr);
   FillSailcloth(cr, 0, 0, 180, 170);
   cairo_restore(cr);
+  AddBubblePath(cr);
   cairo_set_line_width(cr, 2.5);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   SetColour(cr, border);
