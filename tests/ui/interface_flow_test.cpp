@@ -59,7 +59,7 @@ TEST_F(InterfaceFlowTest, ButtonsClickAndSlidersReportTheirChange) {
     ui_.ShowModal("WTitle");
     ui_.ShowModal("WOptions");
     Click("WOptions_BLanguage");
-    EXPECT_EQ(sounds_, (std::vector<std::string>{"Click.ogg"}));
+    EXPECT_EQ(sounds_, (std::vector<std::string>{"Click.ogg", "WindowOpen.ogg"}));
     ui_.HideModal("WLanguage");
     calls_.clear();
     // A press on the track left of the thumb (which stands at 100) moves it down a big step.
