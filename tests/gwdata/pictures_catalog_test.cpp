@@ -167,18 +167,30 @@ TEST(PictureCatalog, EmptyPixelsBesideAShapeCarryItsColour) {
   EXPECT_EQ(px(5, 5, 3), 255);
 }
 
-// The game anchors a hint at the point it shows with the pixel (169, 165) of the hint's own
-// picture, so the bubble's tail must end there and nothing may lie beyond it.
+// The game anchors a hint bubble at the point it shows with the tip of its tail, so the tail
+// must end on that pixel and nothing may lie beyond it.
 TEST(PictureCatalog, HintBubblesPointWithTheirTailTip) {
-  for (const char* name : {"HintBubble.png", "WarnBubble.png"}) {
-    const Picture* p = Find(name);
-    ASSERT_NE(p, nullptr) << name;
+  const struct {
+    const char* name;
+    int x, y;     // the anchor
+    int dx, dy;   // the way out of the bubble past the tip
+  } bubbles[] = {
+      {"HintWindowLeftTop.png", 93, 1, 0, -1},  {"HintWindowRightTop.png", 168, 1, 1, -1},
+      {"HintWindowLeft.png", 92, 165, 0, 1},    {"HintWindowRight.png", 169, 165, 1, 1},
+      {"HintBubble.png", 169, 165, 1, 1},       {"WarnBubble.png", 169, 165, 1, 1},
+  };
+  for (const auto& b : bubbles) {
+    const Picture* p = Find(b.name);
+    ASSERT_NE(p, nullptr) << b.name;
     const gw::RgbaImage& img = p->image;
-    auto alpha = [&](int x, int y) { return img.pixels[static_cast<size_t>((y * img.width + x) * 4 + 3)]; };
-    EXPECT_GT(alpha(168, 164), 100) << name;
-    for (const auto& [x, y] : {std::pair{172, 167}, std::pair{178, 160}, std::pair{150, 168}}) {
-      EXPECT_LT(alpha(x, y), 40) << name << " at " << x << "," << y;
-    }
+    ASSERT_EQ(img.width, 180);
+    ASSERT_EQ(img.height, 170);
+    auto alpha = [&](int x, int y) {
+      if (x < 0 || y < 0 || x >= img.width || y >= img.height) return 0;
+      return static_cast<int>(img.pixels[static_cast<size_t>((y * img.width + x) * 4 + 3)]);
+    };
+    EXPECT_GT(alpha(b.x, b.y), 100) << b.name;
+    EXPECT_LT(alpha(b.x + 4 * b.dx, b.y + 4 * b.dy), 40) << b.name;
   }
 }
 

@@ -84,42 +84,67 @@ Picture DrawPanel(const PanelSize& size) {
   return {size.name, canvas.ToImage()};
 }
 
-// One outline: a rounded bubble over most of the picture whose bottom edge opens into a tail
-// curving down to the tip at (169, 165).
-void AddBubblePath(cairo_t* cr) {
-  constexpr double l = 2, t = 2, r = 174, b = 138, k = 18;
+// Where a bubble's tail ends: the pixel the game anchors the bubble with.
+struct BubbleTip {
+  const char* name;
+  Pt tip;
+};
+
+// One outline: a rounded body over most of the picture whose edge nearest the tip opens into a
+// tail curving out to the tip.
+void AddBubblePath(cairo_t* cr, Pt tip) {
+  const bool up = tip.y < 85;
+  const double l = 2, r = 174, k = 18;
+  const double t = up ? 30 : 2;
+  const double b = up ? 166 : 138;
+  const double edge = up ? t : b;
+  // The tail's foot: to the left of a tip near the right edge, round a tip in the middle.
+  const double footA = tip.x > 140 ? 130 : tip.x - 16;
+  const double footB = tip.x > 140 ? 158 : tip.x + 12;
+  const auto tail = [&](double fromX, double toX) {
+    const Pt from{fromX, edge};
+    const Pt to{toX, edge};
+    cairo_curve_to(cr, from.x, Lerp(from, tip, 0.35).y, Lerp(from, tip, 0.7).x, Lerp(from, tip, 0.8).y, tip.x, tip.y);
+    cairo_curve_to(cr, Lerp(to, tip, 0.7).x, Lerp(to, tip, 0.8).y, to.x, Lerp(to, tip, 0.35).y, to.x, to.y);
+  };
   cairo_new_sub_path(cr);
+  cairo_arc(cr, l + k, t + k, k, kPi, 3 * kPi / 2);
+  if (up) {
+    cairo_line_to(cr, footA, t);
+    tail(footA, footB);
+  }
   cairo_arc(cr, r - k, t + k, k, -kPi / 2, 0);
   cairo_arc(cr, r - k, b - k, k, 0, kPi / 2);
-  cairo_line_to(cr, 158, b);
-  cairo_curve_to(cr, 160, 148, 164, 158, 169, 165);
-  cairo_curve_to(cr, 152, 158, 140, 148, 130, b);
+  if (!up) {
+    cairo_line_to(cr, footB, b);
+    tail(footB, footA);
+  }
   cairo_arc(cr, l + k, b - k, k, kPi / 2, kPi);
-  cairo_arc(cr, l + k, t + k, k, kPi, 3 * kPi / 2);
   cairo_close_path(cr);
 }
 
-Picture DrawBubble(const char* name, Rgb border) {
+Picture DrawBubble(const BubbleTip& bubble, Rgb border) {
   Canvas canvas(180, 170);
   cairo_t* cr = canvas.cr();
-  DrawSoftShape(cr, 180, 170, [](cairo_t* c) {
-    AddBubblePath(c);
+  DrawSoftShape(cr, 180, 170, [&](cairo_t* c) {
+    AddBubblePath(c, bubble.tip);
     cairo_fill(c);
   }, {2, 3}, 2, palette::kShadow, 0.35);
   cairo_save(cr);
-  AddBubblePath(cr);
+  AddBubblePath(cr, bubble.tip);
   cairo_clip(cr);
   FillSailcloth(cr, 0, 0, 180, 170);
   cairo_restore(cr);
-  AddBubblePath(cr);
+  AddBubblePath(cr, bubble.tip);
   cairo_set_line_width(cr, 2.5);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   SetColour(cr, border);
   cairo_stroke(cr);
-  // A rounded point, so the pixel the game anchors the hint with is really the tail's tip.
-  cairo_arc(cr, 167.8, 163.8, 2.2, 0, 2 * kPi);
+  // A rounded point, so the pixel the game anchors the bubble with is really the tail's tip.
+  const Pt inward{bubble.tip.x > 140 ? -1.2 : 0, bubble.tip.y < 85 ? 1.2 : -1.2};
+  cairo_arc(cr, bubble.tip.x + inward.x, bubble.tip.y + inward.y, 2.2, 0, 2 * kPi);
   cairo_fill(cr);
-  return {name, canvas.ToImage()};
+  return {bubble.name, canvas.ToImage()};
 }
 
 }  // namespace
@@ -142,7 +167,17 @@ std::vector<Picture> DrawWindowPanels() {
 }
 
 std::vector<Picture> DrawHintBubbles() {
-  return {DrawBubble("HintBubble.png", palette::kWoodBlue), DrawBubble("WarnBubble.png", palette::kTerracotta)};
+  // The four bubbles the game chooses by where the point lies on the screen, then the hints'
+  // and the warnings' own (both pointing from above and to the left of the point).
+  const BubbleTip tips[] = {{"HintWindowLeftTop.png", {93, 1}}, {"HintWindowRightTop.png", {168, 1}},
+                            {"HintWindowLeft.png", {92, 165}}, {"HintWindowRight.png", {169, 165}},
+                            {"HintBubble.png", {169, 165}}};
+  std::vector<Picture> out;
+  for (const BubbleTip& tip : tips) {
+    out.push_back(DrawBubble(tip, palette::kWoodBlue));
+  }
+  out.push_back(DrawBubble({"WarnBubble.png", {169, 165}}, palette::kTerracotta));
+  return out;
 }
 
 }  // namespace gwdata

@@ -20,8 +20,10 @@ inline constexpr int kPanelFrame = 20;
 
 std::vector<Picture> DrawWindowPanels();
 
-// The hint bubbles: the tail's tip is at (169, 165), where the game anchors a hint it points
-// at something with.
+// The hint bubbles, 180 x 170: "HintWindowLeftTop.png", "HintWindowRightTop.png",
+// "HintWindowLeft.png" and "HintWindowRight.png" with their tails' tips at (93, 1), (168, 1),
+// (92, 165) and (169, 165), the anchors the game points them with; the hints' own
+// "HintBubble.png" and the warnings' "WarnBubble.png" point from (169, 165).
 std::vector<Picture> DrawHintBubbles();
 
 }  // namespace gwdata
