@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "tools/gwdata/pictures/canvas.h"
 #include "tools/gwdata/pictures/shape.h"
@@ -130,6 +131,24 @@ Picture DrawDrop(const std::vector<Picture>& drawn) {
   return {"HelpDrop.png", canvas.ToImage()};
 }
 
+// Pieces standing on plates in a row, left to right.
+Picture DrawPieceRow(const std::vector<Picture>& drawn, const char* name, const std::vector<std::string>& pieces) {
+  Canvas canvas(kWidth, kHeight);
+  cairo_t* cr = canvas.cr();
+  DrawBackdrop(cr);
+  // A little larger than on the board, so the emblems and channels read at a glance.
+  constexpr double kZoom = 1.3;
+  cairo_scale(cr, kZoom, kZoom);
+  const double step = pieces.size() > 2 ? 56 : 64;
+  const double left = (kWidth / kZoom - step * (static_cast<double>(pieces.size()) - 1) - CellShape::kCellWidth) / 2;
+  for (size_t k = 0; k < pieces.size(); ++k) {
+    const Pt reference{left + step * static_cast<double>(k), 34};
+    PaintImage(cr, DrawnPicture(drawn, "CubicPlate0.png"), reference.x, reference.y);
+    PaintPiece(cr, drawn, pieces[k], reference, 0);
+  }
+  return {name, canvas.ToImage()};
+}
+
 // A ginger cat sitting on the pier, seen from the front, tail curled round its paws.
 void DrawSittingCat(cairo_t* cr, Pt feet) {
   const Rgb fur = Hex(0xE89A4E);
@@ -218,7 +237,9 @@ Picture DrawCatHelp() {
 }  // namespace
 
 std::vector<Picture> DrawHelpPictures(const std::vector<Picture>& drawn) {
-  return {DrawFit(drawn), DrawLayer(drawn), DrawDrop(drawn), DrawCatHelp()};
+  return {DrawFit(drawn), DrawLayer(drawn), DrawDrop(drawn), DrawCatHelp(),
+          DrawPieceRow(drawn, "HelpStarBomb.png", {"FishStar", "FishBomb"}),
+          DrawPieceRow(drawn, "HelpGlazes.png", {"13", "13_1", "13_2"})};
 }
 
 }  // namespace gwdata
