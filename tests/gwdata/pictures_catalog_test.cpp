@@ -194,6 +194,15 @@ TEST(PictureCatalog, HintBubblesPointWithTheirTailTip) {
   }
 }
 
+// The start-up loads the pictures in the catalogue's order and shows the loading screen once
+// its pictures are in, so they come first.
+TEST(PictureCatalog, TheLoadingScreenComesFirst) {
+  ASSERT_GE(AllPictures().size(), 3u);
+  EXPECT_EQ(AllPictures()[0].name, "TitleBack.jpg");
+  EXPECT_EQ(AllPictures()[1].name, "ProgressBack.png");
+  EXPECT_EQ(AllPictures()[2].name, "ProgressPiece.png");
+}
+
 // Buttons come in three states of one size each, so a label never jumps when pointed at.
 TEST(PictureCatalog, ButtonStatesShareTheirSize) {
   for (const char* base : {"Button110", "Button150", "Button200", "BarButton"}) {

@@ -234,10 +234,10 @@ std::vector<Picture> DrawControlPictures() {
   out.push_back(DrawCaret());
   out.push_back(DrawGridBack());
   out.push_back(DrawGridCursor());
-  out.push_back(DrawProgressBack());
-  out.push_back(DrawProgressPiece());
   out.push_back(DrawLevelPlaque());
   return out;
 }
+
+std::vector<Picture> DrawLoadingBarPictures() { return {DrawProgressBack(), DrawProgressPiece()}; }
 
 }  // namespace gwdata

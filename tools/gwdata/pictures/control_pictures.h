@@ -13,7 +13,10 @@ inline constexpr int kButtonHeight = 34;
 
 // Buttons in their three states, the small buttons of the game's top bar, check boxes, radio
 // buttons, the slider's track and buoy thumb, the text box and its caret, the grid's sheet and
-// row cursor, the loading bar's groove and pieces, and the level plaque of the map.
+// row cursor, and the level plaque of the map.
 std::vector<Picture> DrawControlPictures();
+
+// The loading bar's groove "ProgressBack.png" and its pieces "ProgressPiece.png".
+std::vector<Picture> DrawLoadingBarPictures();
 
 }  // namespace gwdata

@@ -23,7 +23,11 @@ void Append(std::vector<Picture>& out, std::vector<Picture> more) {
 }  // namespace
 
 std::vector<Picture> DrawAllPictures(const ScenePlan& plan) {
-  std::vector<Picture> out = DrawPiecePictures(SimpleTypes(), ComplexTypes());
+  // The loading screen's pictures first: the start-up loads the pictures in this order and can
+  // show the loading screen, and its bar filling, only once they are in.
+  std::vector<Picture> out = {DrawTitlePicture()};
+  Append(out, DrawLoadingBarPictures());
+  Append(out, DrawPiecePictures(SimpleTypes(), ComplexTypes()));
   Append(out, DrawBoardPictures());
   Append(out, DrawFramePictures());
   Append(out, DrawBonusSigns());
@@ -34,7 +38,6 @@ std::vector<Picture> DrawAllPictures(const ScenePlan& plan) {
   Append(out, DrawWindowPanels());
   Append(out, DrawHintBubbles());
   Append(out, DrawControlPictures());
-  out.push_back(DrawTitlePicture());
   Append(out, DrawGameModePictures());
   // The help pages show the game's own pieces, so they are composed last.
   Append(out, DrawHelpPictures(out));
