@@ -48,7 +48,15 @@ void Log::Write(const std::string& text) {
         return;
     }
     std::ofstream out(s.path, std::ios::app | std::ios::binary);
-    out << Stamp(s.clock->Now() - s.startTick) << ' ' << text << '\n';
+    out << Stamp(s.clock->Now() - s.startTick) << ' ';
+    // Texts of several lines (the interface's version report) come with CR LF; the log keeps
+    // one kind of line end, so every line reads the same.
+    for (size_t k = 0; k < text.size(); ++k) {
+        if (text[k] != '\r' || k + 1 >= text.size() || text[k + 1] != '\n') {
+            out << text[k];
+        }
+    }
+    out << '\n';
 }
 
 }  // namespace gw

@@ -17,7 +17,7 @@ public:
     static void Open(const std::string& path, const platform::Clock& clock);
     static void Close();
     static bool IsOpen();
-    // Appends "{m:s:ms} text" to the log.
+    // Appends "{m:s:ms} text" to the log; line breaks inside the text become "\n".
     static void Write(const std::string& text);
     // "{m:s:ms}" for a time since the start, numbers in plain decimal: 65432 -> "{1:5:432}".
     static std::string Stamp(uint32_t elapsedMs);

@@ -28,13 +28,14 @@ TEST(Log, OpenDeletesOldLogAndStampsRelativeToStart) {
     Log::Open(path.string(), clock);
     clock.Advance(65432);
     WriteLog("hello");
+    WriteLog("Info:\r\n\t\tA\r\n\t\tB");
     EXPECT_THROW(throw GameError("bad thing"), GameError);
     Log::Close();
 
     std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
-    EXPECT_EQ(text.str(), "{1:5:432} hello\n{1:5:432} bad thing\n");
+    EXPECT_EQ(text.str(), "{1:5:432} hello\n{1:5:432} Info:\n\t\tA\n\t\tB\n{1:5:432} bad thing\n");
     std::filesystem::remove(path);
 }
 

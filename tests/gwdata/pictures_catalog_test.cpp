@@ -116,7 +116,7 @@ TEST(PictureCatalog, OnlyFullyOpaquePicturesAreMarkedForJpeg) {
     EXPECT_TRUE(allOpaque) << p.name;
     EXPECT_EQ(p.name.substr(p.name.size() - 4), ".jpg") << p.name;
   }
-  EXPECT_EQ(opaque, 2);  // the level map and the scene's panorama
+  EXPECT_EQ(opaque, 3);  // the level map, the scene's panorama and the title
 }
 
 TEST(PictureCatalog, DrawingTwiceGivesIdenticalPixels) {
@@ -165,6 +165,56 @@ TEST(PictureCatalog, EmptyPixelsBesideAShapeCarryItsColour) {
     EXPECT_NEAR(px(x, y, 2), 255, 2) << x << "," << y;
   }
   EXPECT_EQ(px(5, 5, 3), 255);
+}
+
+// The game anchors a hint bubble at the point it shows with the tip of its tail, so the tail
+// must end on that pixel and nothing may lie beyond it.
+TEST(PictureCatalog, HintBubblesPointWithTheirTailTip) {
+  const struct {
+    const char* name;
+    int x, y;     // the anchor
+    int dx, dy;   // the way out of the bubble past the tip
+  } bubbles[] = {
+      {"HintWindowLeftTop.png", 93, 1, 0, -1},  {"HintWindowRightTop.png", 168, 1, 1, -1},
+      {"HintWindowLeft.png", 92, 165, 0, 1},    {"HintWindowRight.png", 169, 165, 1, 1},
+      {"HintBubble.png", 169, 165, 1, 1},       {"WarnBubble.png", 169, 165, 1, 1},
+  };
+  for (const auto& b : bubbles) {
+    const Picture* p = Find(b.name);
+    ASSERT_NE(p, nullptr) << b.name;
+    const gw::RgbaImage& img = p->image;
+    ASSERT_EQ(img.width, 180);
+    ASSERT_EQ(img.height, 170);
+    auto alpha = [&](int x, int y) {
+      if (x < 0 || y < 0 || x >= img.width || y >= img.height) return 0;
+      return static_cast<int>(img.pixels[static_cast<size_t>((y * img.width + x) * 4 + 3)]);
+    };
+    EXPECT_GT(alpha(b.x, b.y), 100) << b.name;
+    EXPECT_LT(alpha(b.x + 4 * b.dx, b.y + 4 * b.dy), 40) << b.name;
+  }
+}
+
+// The start-up loads the pictures in the catalogue's order and shows the loading screen once
+// its pictures are in, so they come first.
+TEST(PictureCatalog, TheLoadingScreenComesFirst) {
+  ASSERT_GE(AllPictures().size(), 3u);
+  EXPECT_EQ(AllPictures()[0].name, "TitleBack.jpg");
+  EXPECT_EQ(AllPictures()[1].name, "ProgressBack.png");
+  EXPECT_EQ(AllPictures()[2].name, "ProgressPiece.png");
+}
+
+// Buttons come in three states of one size each, so a label never jumps when pointed at.
+TEST(PictureCatalog, ButtonStatesShareTheirSize) {
+  for (const char* base : {"Button110", "Button150", "Button200", "BarButton"}) {
+    const Picture* normal = Find(std::string(base) + ".png");
+    ASSERT_NE(normal, nullptr) << base;
+    for (const char* state : {"Over", "Down"}) {
+      const Picture* other = Find(std::string(base) + state + ".png");
+      ASSERT_NE(other, nullptr) << base << state;
+      EXPECT_EQ(other->image.width, normal->image.width);
+      EXPECT_EQ(other->image.height, normal->image.height);
+    }
+  }
 }
 
 }  // namespace

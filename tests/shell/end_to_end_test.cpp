@@ -67,7 +67,8 @@ TEST_F(EndToEnd, ScriptedQuitEndsTheRunAndTheScreenshotIsAPng) {
 
 TEST_F(EndToEnd, FocusLostAndRegainedDuringPlayEndsWithTheGamePlayable) {
     const std::string script = (folders_.Root() / "input.txt").string();
-    std::ofstream(script) << "4000 focus-lost\n9000 focus-gained\n";
+    // Back from the background the game menu waits; Escape resumes.
+    std::ofstream(script) << "4000 focus-lost\n9000 focus-gained\n9500 key Escape\n";
     CommandLine line = Line(600);
     line.inputFile = script;
     line.startLevel = StartLevelOption{1, 3};

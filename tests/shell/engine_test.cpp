@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine_fixture.h"
 #include "game/piece_queue.h"
+#include "platform/key_codes.h"
 
 namespace gw {
 namespace {
@@ -96,8 +99,13 @@ TEST_F(PausedLevelTest, FocusLostForTenSecondsShiftsEveryDeadlineByTenSeconds) {
     engine_.HandleEvent(Of(EventType::FocusGained));
     engine_.DeliverPostedMessages();
     Pass(0);
+    EXPECT_EQ(game.State(), GameState::Paused);  // the game menu waits for the player
+    Event escape = Of(EventType::KeyDown);
+    escape.key = platform::vk::Escape;
+    engine_.HandleEvent(escape);  // the menu's Resume
+    Pass(0);
 
-    EXPECT_EQ(game.State(), GameState::Playing);  // no game menu to wait under: play goes on
+    EXPECT_EQ(game.State(), GameState::Playing);
     EXPECT_FALSE(game.ClockPaused());
     EXPECT_EQ(game.Session().timers.nextNewPiece, nextPiece + 10000);
     EXPECT_EQ(game.Session().dropSection.reopenTime, reopen + 10000);
@@ -143,10 +151,9 @@ TEST_F(EngineTest, RegainedFocusRedrawsTheWholeScreenOnceTheMessageArrives) {
     engine_.DeliverPostedMessages();
     EXPECT_TRUE(engine_.IdleInstalled());
     EXPECT_EQ(display_.PresentCount(), presents + 1);
-    ASSERT_FALSE(display_.LastRects().empty());
-    for (const platform::Rect& r : display_.LastRects()) {
-        EXPECT_EQ(r, (platform::Rect{0, 0, 800, 600}));
-    }
+    // The whole screen is repainted (a window on top may add its own area besides).
+    const std::vector<platform::Rect>& rects = display_.LastRects();
+    EXPECT_NE(std::find(rects.begin(), rects.end(), platform::Rect{0, 0, 800, 600}), rects.end());
 }
 
 TEST_F(EngineTest, ChangingTheWindowModeTwiceReturnsToTheWindow) {

@@ -19,6 +19,22 @@ const char* const kInterface = R"(<KelInterface Version="0.9">
 
 class InterfaceWiringTest : public EngineTest {
 protected:
+    // The generated data as it is, but without "GullWake.li".
+    void RemoveInterfaceFile() {
+        const std::string path = folders_.Data() + "/game.zxc";
+        {
+            FileFolder source(path);
+            source.LoadAll();
+            auto copy = FileFolder::CreateEmpty(path + ".new");
+            for (int k = 0; k < source.Count(); ++k) {
+                if (source.Entry(k).Name != "GullWake.li") {
+                    copy->AddFile(source.Entry(k).Name, source.Entry(k).Tag, source.Stream(k).Bytes());
+                }
+            }
+            copy->Save();
+        }
+        std::filesystem::rename(path + ".new", path);
+    }
     void Send(platform::EventType type, int x, int y, int shift) {
         platform::Event event;
         event.type = type;
@@ -58,6 +74,7 @@ TEST_F(InterfaceWiringTest, ButtonClickedThroughWindowEventsRunsItsScript) {
 }
 
 TEST_F(InterfaceWiringTest, GameWithoutInterfaceFileStartsWithNoWindows) {
+    RemoveInterfaceFile();
     Start();
     EXPECT_TRUE(Stack().empty());
     Send(platform::EventType::MouseDown, 10, 10, platform::shift::Left);

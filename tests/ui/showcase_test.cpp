@@ -8,14 +8,12 @@
 #include <fstream>
 #include <iterator>
 
-#include "assets/codec/png_codec.h"
-#include "assets/file_folder.h"
-#include "assets/graphics_installer.h"
 #include "gfx/graphic_host.h"
 #include "gfx/picture_loader.h"
 #include "ui/font_engine.h"
 #include "ui/interface_engine.h"
 #include "ui/surf_graphic.h"
+#include "installed_data.h"
 
 namespace gw {
 namespace {
@@ -54,30 +52,7 @@ std::string ReadText(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-class ShowcaseTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const std::filesystem::path compact = std::filesystem::path(GW_TEST_DATA_DIR) / "game.zxc";
-        if (!std::filesystem::exists(compact)) {
-            GTEST_SKIP() << "no generated data";
-        }
-        dir_ = std::filesystem::temp_directory_path() / ("gw_showcase_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir_);
-        const std::string installed = (dir_ / "game.zxc").string();
-        GraphicsInstaller installer(90);
-        installer.Jobs.push_back("Source=\"" + compact.string() + "\" Dest=\"" + installed + "\"");
-        installer.Run();
-        folder_ = std::make_unique<FileFolder>(installed);
-    }
-    void TearDown() override {
-        folder_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-
-    std::filesystem::path dir_;
-    std::unique_ptr<FileFolder> folder_;
-};
+class ShowcaseTest : public InstalledDataTest {};
 
 void AddShowcasePictures(SurfaceEngine& surfaces) {
     const struct {
@@ -97,26 +72,6 @@ void AddShowcasePictures(SurfaceEngine& surfaces) {
     for (const auto& p : pictures) {
         surfaces.AddPictureSurface(p.name, "", p.image, true);
     }
-}
-
-// The frame as RGBA (32-bit surfaces hold blue, green, red bytes).
-RgbaImage Frame(const SurfaceEngine& surfaces) {
-    const SurfaceRecord& buffer = *surfaces.FindSurface(GraphicHost::kBackBuffer);
-    RgbaImage image;
-    image.width = buffer.Width;
-    image.height = buffer.Height;
-    image.pixels.resize(static_cast<size_t>(image.width * image.height) * 4);
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) {
-            const uint8_t* s = buffer.Row(y) + x * 4;
-            uint8_t* d = &image.pixels[static_cast<size_t>(y * image.width + x) * 4];
-            d[0] = s[2];
-            d[1] = s[1];
-            d[2] = s[0];
-            d[3] = 255;
-        }
-    }
-    return image;
 }
 
 // Pixels in the rectangle close to the colour (red in bits 0-7).
@@ -155,11 +110,9 @@ TEST_F(ShowcaseTest, FontsAndControlsReachTheFrame) {
     ui.LoadFromText(ReadText(std::filesystem::path(GW_SOURCE_DIR) / "tests/ui/showcase/GullWake.li"));
     ui.ShowModal("WTitle");
     ui.Draw();
-    const RgbaImage frame = Frame(surfaces);
+    const RgbaImage frame = BackBufferImage(surfaces);
     if (const char* out = std::getenv("GW_SHOWCASE_PNG")) {
-        const std::vector<uint8_t> png = EncodePng(frame);
-        std::ofstream(out, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
-                                                   static_cast<std::streamsize>(png.size()));
+        SavePng(frame, out);
     }
     // The window is centred: its top-left is (70, 40).
     EXPECT_GT(CountNear(frame, {100, 58, 500, 98}, 11169300), 200);  // Artistik heading

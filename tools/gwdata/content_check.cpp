@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kMaxScenes = 12;
 
-// Pictures the board draws by fixed names.
+// Pictures the board draws by fixed names (the hint bubbles: those a hint is moved into).
 constexpr const char* kBoardPictures[] = {
     "GamePlay_Top.png", "GamePlay_Left.png", "GamePlay_Right.png", "GamePlay_Bottom.png",
     "Stack.png", "3.png", "DropSection.png", "GProgress.png", "GProgressRed.png",
@@ -20,7 +20,8 @@ constexpr const char* kBoardPictures[] = {
     "CubicOreol.png", "ShadowOreol.png", "HelpShadowLine1.png", "HelpShadowLine2.png",
     "HelpShadowLine3.png", "HelpShadowLine4.png", "CubicPlateColor1.png", "CubicPlateColor2.png",
     "FishStar.png", "FishStar_1.png", "FishStar_2.png", "FishBomb.png", "BonusSignFlake.png",
-    "BonusSignSun.png", "BonusSignWater.png", "BonusSignBoom.png"};
+    "BonusSignSun.png", "BonusSignWater.png", "BonusSignBoom.png", "HintWindowLeftTop.png",
+    "HintWindowRightTop.png", "HintWindowLeft.png", "HintWindowRight.png"};
 
 const gw::XmlTag* Root(gw::XmlParser& parser, const ContentIndex& content,
                            const std::string& file, const char* rootName, CheckProblems& problems) {

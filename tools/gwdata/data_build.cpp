@@ -12,6 +12,7 @@
 #include "tools/gwdata/content_index.h"
 #include "tools/gwdata/fonts/font_catalog.h"
 #include "tools/gwdata/geometry_writer.h"
+#include "tools/gwdata/interface_file.h"
 #include "tools/gwdata/level_files.h"
 #include "tools/gwdata/piece_files.h"
 #include "tools/gwdata/pictures/emblem.h"
@@ -140,6 +141,9 @@ std::vector<DataEntry> GeneratedEntries(const std::vector<ScenePlan>& scenes,
 void AddContentFiles(const std::filesystem::path& contentDir, DataSet& data) {
   for (const auto& path : FilesBelow(contentDir / "archive")) {
     data.archive.push_back({path.filename().string(), ReadFile(path), kTagFile});
+  }
+  if (std::filesystem::is_directory(contentDir / kInterfaceFolder)) {
+    data.archive.push_back(AssembleInterfaceFile(contentDir / kInterfaceFolder));
   }
   for (const auto& path : FilesBelow(contentDir / "data")) {
     data.loose.push_back({std::filesystem::relative(path, contentDir / "data").generic_string(),

@@ -28,8 +28,9 @@ inline constexpr const char* kSplitPictureKind = ".PNG";
 std::vector<DataEntry> GeneratedEntries(const std::vector<ScenePlan>& scenes,
                                         const std::vector<Picture>& pictures);
 
-// Files of `content/archive` (archive entries, named by their file name) and `content/data`
-// (loose files), in path order. Anything else in the content folder is not data.
+// Files of `content/archive` (archive entries, named by their file name), the interface file
+// assembled from `content/interface`, and `content/data` (loose files), in path order.
+// Anything else in the content folder is not data.
 void AddContentFiles(const std::filesystem::path& contentDir, DataSet& data);
 
 // Generates and gathers everything; throws std::runtime_error on a name used twice.

@@ -1,6 +1,6 @@
 // gwdata: builds the game's data folder from content/ and checks it.
 //   gwdata build <content folder> <data folder>   generate, check, then write game.zxc and the loose files
-//   gwdata check <data folder>                    check the archive as the game will read it
+//   gwdata check <data folder> <content folder>   check the archive as the game will read it
 //   gwdata contact-sheet <out.png>                every picture on one sheet, for review
 //   gwdata sounds <content folder> <out folder>    every sample and module as files, for listening
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include "assets/file_folder.h"
 #include "tools/gwdata/content_check.h"
 #include "tools/gwdata/data_build.h"
+#include "tools/gwdata/interface_check.h"
 #include "tools/gwdata/pictures/contact_sheet.h"
 #include "tools/gwdata/sound/sound_build.h"
 #include "tools/gwdata/sound/sound_check.h"
@@ -35,6 +36,7 @@ int Build(const std::string& contentDir, const std::string& dataDir) {
   }
   gwdata::CheckProblems problems = gwdata::CheckContent(index);
   gwdata::CheckSounds(index, problems);
+  gwdata::CheckInterface(index, gwdata::ReadInterfaceRules(contentDir), problems);
   const auto params = std::find_if(data.loose.begin(), data.loose.end(),
                                    [](const gwdata::DataEntry& e) { return e.name == "GameParams.xml"; });
   gwdata::CheckGameParams(params == data.loose.end() ? "" : std::string(params->bytes.begin(), params->bytes.end()),
@@ -47,7 +49,7 @@ int Build(const std::string& contentDir, const std::string& dataDir) {
   return 0;
 }
 
-int Check(const std::string& dataDir) {
+int Check(const std::string& dataDir, const std::string& contentDir) {
   gw::FileFolder folder(dataDir + "/game.zxc");
   folder.LoadAll();
   gwdata::ContentIndex index;
@@ -56,6 +58,7 @@ int Check(const std::string& dataDir) {
   }
   gwdata::CheckProblems problems = gwdata::CheckContent(index);
   gwdata::CheckSounds(index, problems);
+  gwdata::CheckInterface(index, gwdata::ReadInterfaceRules(contentDir), problems);
   std::ifstream params(dataDir + "/GameParams.xml", std::ios::binary);
   gwdata::CheckGameParams({std::istreambuf_iterator<char>(params), std::istreambuf_iterator<char>()}, problems);
   return Report(problems);
@@ -86,8 +89,8 @@ int main(int argc, char** argv) {
     if (command == "build" && argc == 4) {
       return Build(argv[2], argv[3]);
     }
-    if (command == "check" && argc == 3) {
-      return Check(argv[2]);
+    if (command == "check" && argc == 4) {
+      return Check(argv[2], argv[3]);
     }
     if (command == "contact-sheet" && argc == 3) {
       gwdata::WriteGameContactSheet(argv[2]);
@@ -97,7 +100,7 @@ int main(int argc, char** argv) {
       return WriteSounds(argv[2], argv[3]);
     }
     std::fprintf(stderr, "usage: gwdata build <content folder> <data folder>\n"
-                         "       gwdata check <data folder>\n"
+                         "       gwdata check <data folder> <content folder>\n"
                          "       gwdata contact-sheet <out.png>\n"
                          "       gwdata sounds <content folder> <out folder>\n");
   } catch (const std::exception& e) {

@@ -17,8 +17,9 @@ struct Picture {
 };
 
 // Draws every picture of the game screen: pieces in their three colours, board plates and
-// glows, the frame and play elements, bonus signs, the map and the scene pictures the plan
-// names. Deterministic: the same plan gives the same pixels.
+// glows, the frame and play elements, bonus signs, the map, the scene pictures the plan names
+// and the interface art (window panels, controls, the title, the help pages' illustrations).
+// Deterministic: the same plan gives the same pixels.
 std::vector<Picture> DrawAllPictures(const ScenePlan& plan);
 
 }  // namespace gwdata

@@ -280,4 +280,32 @@ void AddStar(cairo_t* cr, Pt centre, double outer, double inner) {
   AddPolygon(cr, pts);
 }
 
+void DrawRope(cairo_t* cr, double x, double y, double w, double h) {
+  const bool horizontal = w >= h;
+  const double thick = horizontal ? h : w;
+  cairo_save(cr);
+  cairo_rectangle(cr, x, y, w, h);
+  cairo_clip(cr);
+  cairo_rectangle(cr, x, y, w, h);
+  FillLinear(cr, {x, y}, Lighter(palette::kDarkSand, 0.2),
+             horizontal ? Pt{x, y + h} : Pt{x + w, y}, Darker(palette::kDarkSand, 0.35));
+  cairo_new_path(cr);
+  const double length = horizontal ? w : h;
+  const double step = thick * 1.1;
+  cairo_set_line_width(cr, thick * 0.28);
+  for (double t = -thick; t < length + thick; t += step) {
+    const Pt a = horizontal ? Pt{x + t, y + h} : Pt{x + w, y + t};
+    const Pt b = horizontal ? Pt{x + t + thick, y} : Pt{x, y + t + thick};
+    cairo_move_to(cr, a.x, a.y);
+    cairo_line_to(cr, b.x, b.y);
+    SetColour(cr, Darker(palette::kDarkSand, 0.55), 0.7);
+    cairo_stroke(cr);
+    cairo_move_to(cr, a.x + thick * 0.3, a.y);
+    cairo_line_to(cr, b.x + thick * 0.3, b.y);
+    SetColour(cr, Lighter(palette::kSand, 0.5), 0.6);
+    cairo_stroke(cr);
+  }
+  cairo_restore(cr);
+}
+
 }  // namespace gwdata

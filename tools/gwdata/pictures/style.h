@@ -81,6 +81,9 @@ void DrawPool(cairo_t* cr, Pt centre, double radius, const ChannelLook& look);
 void DrawPaintedWood(cairo_t* cr, double x, double y, double w, double h, Rgb paint,
                      bool horizontal, double plank);
 
+// A twisted rope running along the rectangle's long side; strands slant at 45 degrees.
+void DrawRope(cairo_t* cr, double x, double y, double w, double h);
+
 // Sky from top colour to horizon colour with a soft sun glow at `sun`.
 void DrawSky(cairo_t* cr, double w, double h, Rgb top, Rgb horizon, Pt sun, double sunRadius);
 
