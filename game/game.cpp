@@ -9,6 +9,7 @@
 #include "game/geometry_loader.h"
 #include "game/level_flow.h"
 #include "game/level_loader.h"
+#include "game/level_map_screen.h"
 #include "game/level_screen.h"
 #include "game/screen_flow.h"
 #include "game/state_hash.h"
@@ -26,7 +27,7 @@ struct Game::Parts {
           level(ctx, view, input, services.archive),
           flow(ctx, level, services.archive),
           title(services.surfaces, services.redraw),
-          map(services.surfaces, services.redraw) {}
+          map(services.host, services.surfaces, services.redraw) {}
 
     BoardGeometry geo;
     std::unique_ptr<BoardViewHooks> hooks;
@@ -37,9 +38,9 @@ struct Game::Parts {
     std::unique_ptr<Autoplay> autoplay;
     LevelScreen level;
     ScreenFlow flow;
-    // The title's cat and fish and the map's path replace these plain screens as they come.
+    // The title's cat and fish replace this plain screen when they come.
     WindowsOnlyScreen title;
-    WindowsOnlyScreen map;
+    LevelMapScreen map;
 };
 
 Game::Game(GameServices services)

@@ -173,6 +173,15 @@ void EventScript::ParseLine(const std::string& line) {
         add(KeyEvent(EventType::KeyUp, words));
     } else if (command == "text") {
         ParseText(line, time);
+    } else if (command == "click-control") {
+        if (words.size() != 3) {
+            throw EventScriptError("click-control needs one control name");
+        }
+        Event e;
+        e.type = EventType::ClickControl;
+        e.key = static_cast<int>(controls_.size());
+        controls_.push_back(words[2]);
+        add(e);
     } else if (command == "focus-lost" || command == "focus-gained" || command == "quit") {
         Event e;
         e.type = command == "quit" ? EventType::Quit : command == "focus-lost" ? EventType::FocusLost : EventType::FocusGained;

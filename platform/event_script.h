@@ -24,6 +24,7 @@ public:
 //                                      Ctrl+F1, Shift+Tab ... or a virtual-key number)
 //   <ms> text SOME WORDS           (typed characters)
 //   <ms> focus-lost   <ms> focus-gained   <ms> quit
+//   <ms> click-control NAME        (a left click at the centre of the named control)
 class EventScript {
 public:
     // Throws EventScriptError on the first bad line.
@@ -32,6 +33,8 @@ public:
     // Appends to `out` the events due at `elapsedMs` that have not been handed out yet.
     void TakeDue(uint32_t elapsedMs, std::vector<Event>& out);
     bool Finished() const { return next_ >= events_.size(); }
+    // The control a ClickControl event of this script names.
+    const std::string& ControlName(const Event& event) const { return controls_.at(static_cast<size_t>(event.key)); }
     size_t Size() const { return events_.size(); }
 
 private:
@@ -43,6 +46,7 @@ private:
     void ParseText(const std::string& line, uint32_t time);
 
     std::vector<Timed> events_;
+    std::vector<std::string> controls_;
     size_t next_ = 0;
 };
 

@@ -20,6 +20,7 @@ enum class EventType {
     FocusLost,    // the application went to the background
     FocusGained,
     Exposed,      // the window needs its whole image again (moved, resized, uncovered)
+    ClickControl, // input scripts only: a left click on the control EventScript::ControlName names
 };
 
 struct Event {

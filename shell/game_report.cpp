@@ -5,6 +5,31 @@
 #include "core/ini_file.h"
 
 namespace gw {
+namespace {
+
+// The report's fields in order, one per line, as a JSON object.
+class JsonObject {
+public:
+    void Add(const std::string& name, int64_t value) { Field(name, std::to_string(value)); }
+    void Add(const std::string& name, const std::string& value) { Field(name, JsonString(value)); }
+    void Add(const std::string& name, bool value) { Field(name, value ? "true" : "false"); }
+    void Add(const std::string& name, const std::vector<std::string>& values) {
+        std::string list;
+        for (const std::string& value : values) {
+            list += (list.empty() ? "" : ", ") + JsonString(value);
+        }
+        Field(name, "[" + list + "]");
+    }
+    std::string Text() const { return "{\n" + body_ + "\n}\n"; }
+
+private:
+    void Field(const std::string& name, const std::string& json) {
+        body_ += (body_.empty() ? "  " : ",\n  ") + JsonString(name) + ": " + json;
+    }
+    std::string body_;
+};
+
+}  // namespace
 
 std::string JsonString(const std::string& text) {
     std::string out = "\"";
@@ -25,14 +50,17 @@ std::string JsonString(const std::string& text) {
 }
 
 std::string GameReport::ToJson() const {
-    std::string windows;
-    for (const std::string& name : Windows) {
-        windows += (windows.empty() ? "" : ", ") + JsonString(name);
-    }
-    return "{\n  \"GameState\": " + std::to_string(GameState) + ",\n  \"Scene\": " + std::to_string(Scene) +
-           ",\n  \"Level\": " + std::to_string(Level) + ",\n  \"Score\": " + std::to_string(Score) +
-           ",\n  \"Windows\": [" + windows + "],\n  \"Frames\": " + std::to_string(Frames) +
-           ",\n  \"StateHash\": \"" + std::to_string(StateHash) + "\"\n}\n";
+    JsonObject json;
+    json.Add("GameState", int64_t{GameState});
+    json.Add("Scene", int64_t{Scene});
+    json.Add("Level", int64_t{Level});
+    json.Add("Score", Score);
+    json.Add("Windows", Windows);
+    json.Add("TopWindow", TopWindow);
+    json.Add("Frames", Frames);
+    // As a string: a 64-bit hash does not survive JSON readers that keep numbers as doubles.
+    json.Add("StateHash", std::to_string(StateHash));
+    return json.Text();
 }
 
 void GameReport::Save(const std::string& path) const { WriteFileAtomically(path, ToJson()); }

@@ -14,6 +14,7 @@ struct GameReport {
     int Level = 0;
     int64_t Score = 0;
     std::vector<std::string> Windows;  // open interface windows, bottom first
+    std::string TopWindow;             // "" when none is open
     int64_t Frames = 0;                // frames drawn
     uint64_t StateHash = 0;            // of the level in play; 0 when none
 

@@ -65,6 +65,7 @@ private:
     platform::EventScript script_;
     GameWindow engine_;
     uint32_t startTick_ = 0;
+    bool scriptFailed_ = false;
     std::vector<platform::Event> due_;
 };
 
@@ -81,12 +82,12 @@ int Runner::Run() {
     }
     Loop();
     Finish();
-    return engine_.Failed() ? 2 : 0;
+    return engine_.Failed() || scriptFailed_ ? 2 : 0;
 }
 
 void Runner::Loop() {
     startTick_ = clock_.Now();
-    while (!engine_.CloseRequested() && !FrameLimitReached()) {
+    while (!engine_.CloseRequested() && !FrameLimitReached() && !scriptFailed_) {
         PumpEvents();
         engine_.DeliverPostedMessages();
         if (engine_.CloseRequested()) {
@@ -116,7 +117,13 @@ void Runner::PumpEvents() {
     due_.clear();
     script_.TakeDue(clock_.Now() - startTick_, due_);
     for (const platform::Event& e : due_) {
-        engine_.HandleEvent(e);
+        if (e.type != platform::EventType::ClickControl) {
+            engine_.HandleEvent(e);
+        } else if (!engine_.ClickControl(script_.ControlName(e))) {
+            std::fprintf(stderr, "gullwake: input script: the control \"%s\" is not visible in an open window\n",
+                         script_.ControlName(e).c_str());
+            scriptFailed_ = true;
+        }
     }
 }
 

@@ -135,6 +135,7 @@ void GameWindow::AppException(const std::string& message) {
 GameReport GameWindow::Report() const {
     GameReport report;
     report.Windows = OpenWindowNames();
+    report.TopWindow = TopWindowName();
     report.Frames = stats_.TotalFrames;
     if (game_) {
         report.GameState = static_cast<int32_t>(game_->State());

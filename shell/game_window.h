@@ -127,6 +127,10 @@ public:
     // The tick of the frame being run.
     uint32_t FrameTick() const { return frameTick_; }
 
+    // A left click at the centre of the named control (input scripts). False, and nothing
+    // done, when the control is not visible in an open window.
+    bool ClickControl(const std::string& name);
+
     // Starts a level directly (the developer option --start-level), optionally with the
     // autoplay player. False when the level cannot be started.
     bool StartLevelDirect(int scene, int level, bool autoplay);

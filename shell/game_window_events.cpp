@@ -30,6 +30,7 @@ void GameWindow::HandleEvent(const platform::Event& event) {
             PassToInterface(event);
             break;
         case platform::EventType::KeyUp:
+        case platform::EventType::ClickControl:  // resolved by the runner
             break;
     }
 }

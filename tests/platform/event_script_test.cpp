@@ -14,6 +14,17 @@ std::vector<Event> TakeAll(EventScript& script, uint32_t at) {
     return out;
 }
 
+TEST(EventScript, ClickControlNamesItsControl) {
+    EventScript script = EventScript::Parse("10 click-control WTitle_BStartGame\n20 click-control WGameMode_BNormal\n");
+    const std::vector<Event> e = TakeAll(script, 100);
+    ASSERT_EQ(e.size(), 2u);
+    EXPECT_EQ(e[0].type, EventType::ClickControl);
+    EXPECT_EQ(script.ControlName(e[0]), "WTitle_BStartGame");
+    EXPECT_EQ(script.ControlName(e[1]), "WGameMode_BNormal");
+    EXPECT_THROW(EventScript::Parse("10 click-control\n"), EventScriptError);
+    EXPECT_THROW(EventScript::Parse("10 click-control A B\n"), EventScriptError);
+}
+
 TEST(EventScript, ParsesEveryCommand) {
     EventScript script = EventScript::Parse(
         "# a comment\n"

@@ -98,7 +98,8 @@ TEST(GameReport, JsonWithEscapedNames) {
     report.Frames = 60;
     EXPECT_EQ(report.ToJson(),
               "{\n  \"GameState\": 5,\n  \"Scene\": 0,\n  \"Level\": 0,\n  \"Score\": 0,\n"
-              "  \"Windows\": [\"WTitle\", \"W\\\"odd\\\\\\u000a\\u00e9\"],\n  \"Frames\": 60,\n"
+              "  \"Windows\": [\"WTitle\", \"W\\\"odd\\\\\\u000a\\u00e9\"],\n  \"TopWindow\": \"\",\n"
+              "  \"Frames\": 60,\n"
               "  \"StateHash\": \"0\"\n}\n");
 }
 
