@@ -201,7 +201,10 @@ void FinishLevelLoad(GameContext& ctx, std::vector<std::string> previousPictures
     for (int li = 0; li < static_cast<int>(ctx.session.layers.size()); ++li) {
         ctx.hooks.RecomputeLights(li);
     }
-    ctx.host.PlayMusic(ctx.session.settings.music, 1000, 1000, 0);
+    // A game whose levels name no music yet keeps the music that plays.
+    if (!ctx.session.settings.music.empty()) {
+        ctx.host.PlayMusic(ctx.session.settings.music, 1000, 1000, 0);
+    }
     ctx.hooks.ReopenArchive();
     PlaceCat(ctx.session);
     ctx.session.timers.lastAction = now + 2000;

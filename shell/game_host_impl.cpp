@@ -17,7 +17,7 @@ void GameHostImpl::MarkResidentPictures() {
     }
 }
 
-void GameHostImpl::ShowModal(const std::string& window) { engine_.Interface().ShowModal(window); }
+void GameHostImpl::ShowModal(const std::string& window) { engine_.ShowModal(window); }
 void GameHostImpl::HideModal(const std::string& window) { engine_.Interface().HideModal(window); }
 
 void GameHostImpl::SetProperty(const std::string& object, const std::string& property, const std::string& value) {
@@ -96,6 +96,9 @@ void GameHostImpl::LoadPicture(const std::string& name, bool /*withAlpha*/) {
     if (engine_.Surfaces() && engine_.Archive() && !HasPicture(name)) {
         // PNG pictures bring their alpha with them; JPEG ones are opaque either way.
         PictureLoader(*engine_.Surfaces()).LoadPictureFromFolder(name, *engine_.Archive());
+        if (!HasPicture(name)) {
+            engine_.Missing().Note("picture", name);
+        }
     }
 }
 

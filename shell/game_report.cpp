@@ -60,6 +60,9 @@ std::string GameReport::ToJson() const {
     json.Add("Frames", Frames);
     // As a string: a 64-bit hash does not survive JSON readers that keep numbers as doubles.
     json.Add("StateHash", std::to_string(StateHash));
+    json.Add("SoundsStarted", SoundsStarted);
+    json.Add("Music", Music);
+    json.Add("MissingAssets", MissingAssets);
     return json.Text();
 }
 

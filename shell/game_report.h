@@ -17,6 +17,9 @@ struct GameReport {
     std::string TopWindow;             // "" when none is open
     int64_t Frames = 0;                // frames drawn
     uint64_t StateHash = 0;            // of the level in play; 0 when none
+    int64_t SoundsStarted = 0;         // samples started since the start
+    std::string Music;                 // the music playing, "" when none
+    std::vector<std::string> MissingAssets;  // asked for by name and not found
 
     std::string ToJson() const;
     // Throws GameError when the file cannot be written.

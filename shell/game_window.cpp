@@ -136,6 +136,11 @@ GameReport GameWindow::Report() const {
     GameReport report;
     report.Windows = OpenWindowNames();
     report.TopWindow = TopWindowName();
+    report.MissingAssets = missing_.Names();
+    if (sound_) {
+        report.SoundsStarted = sound_->SamplesStarted();
+        report.Music = sound_->CurrentMusic();
+    }
     report.Frames = stats_.TotalFrames;
     if (game_) {
         report.GameState = static_cast<int32_t>(game_->State());

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/missing_assets.h"
 #include "core/published_methods.h"
 #include "core/random_source.h"
 #include "game/game.h"
@@ -109,6 +110,10 @@ public:
     // The game and its state; none before the run stage made the surfaces.
     Game* TheGame() const { return game_.get(); }
     GameReport Report() const;
+    // Opens a window of the interface (a window it does not have is noted as missing).
+    void ShowModal(const std::string& window);
+    // Notes a picture, sound, effect or window the game asked for and did not find.
+    MissingAssets& Missing() { return missing_; }
     const EngineServices& Services() const { return services_; }
     // The game's sound layer (shell/sound_wiring.cpp); the gameplay host and the interface
     // scripts forward their sound requests to it.
@@ -175,7 +180,6 @@ private:
     void PauseSoundOutput();
     void ResumeSoundOutput();
     void SetInterfaceProperty(const std::string& object, const std::string& property, const std::string& value);
-    void ShowModal(const std::string& window);
     void MouseEvent(const platform::Event& event);
     std::vector<std::string> OpenWindowNames() const;
     std::string TopWindowName() const;
@@ -232,6 +236,8 @@ private:
     // Made when the display exists, since its surfaces take the screen's pixel format.
     std::unique_ptr<SurfaceEngine> surfaces_;
     RedrawList redraw_;
+    // Everything asked for by name and not found (outlives the modules that report to it).
+    MissingAssets missing_;
     // Declared in this order so the sound layer goes before the stand-in output it uses.
     std::unique_ptr<platform::Audio> silentAudio_;
     std::unique_ptr<GameSound> sound_;

@@ -53,7 +53,12 @@ void GameWindow::SetInterfaceProperty(const std::string& object, const std::stri
     Interface().SetProp(object, property, value);
 }
 
-void GameWindow::ShowModal(const std::string& window) { Interface().ShowModal(window); }
+void GameWindow::ShowModal(const std::string& window) {
+    if (!HasWindow(window)) {
+        missing_.Note("window", window);
+    }
+    Interface().ShowModal(window);
+}
 
 bool GameWindow::HasWindow(const std::string& name) { return Interface().FindObject(name) != nullptr; }
 

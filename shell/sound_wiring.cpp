@@ -12,7 +12,7 @@ GameSound& GameWindow::SoundLayer() {
             silentAudio_ = std::make_unique<platform::RecordingAudio>();
             audio = silentAudio_.get();
         }
-        sound_ = std::make_unique<GameSound>(*audio);
+        sound_ = std::make_unique<GameSound>(*audio, &missing_);
     }
     return *sound_;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/log.h"
+#include "core/missing_assets.h"
 #include "core/random_source.h"
 
 namespace gw {
@@ -35,12 +36,29 @@ bool GameSound::Init(int musicVolume, int soundVolume) {
 
 void GameSound::LoadAllSounds(FileFolder& archive) { sounds_.LoadAllSounds(archive, soundOk_); }
 
+bool GameSound::Known(const std::string& name) {
+    const int index = sounds_.IndexOfSound(name);
+    if (index < 0) {
+        if (missing_ != nullptr) {
+            missing_->Note("sound", name);
+        }
+        return false;
+    }
+    if (sounds_.Entry(index).Kind == SoundKind::Sample) {
+        ++samplesStarted_;
+    }
+    return true;
+}
+
 void GameSound::PlaySound(const std::string& name) {
-    sounds_.PlaySoundByName(name, musicVolume_, kFadeInMs, currentMusic_, 0, soundVolume_);
+    if (Known(name)) {
+        sounds_.PlaySoundByName(name, musicVolume_, kFadeInMs, currentMusic_, 0, soundVolume_);
+    }
 }
 
 void GameSound::ChangeMusic(const std::string& name, int fadeOutMs, int fadeInMs, int startOrder,
                             int delayMs, uint32_t now) {
+    Known(name);
     const platform::AudioHandle current = sounds_.HandleOfSound(currentMusic_);
     if (current != 0) {
         audio_.SlideMusicVolume(current, 0, NonNegative(fadeOutMs));

@@ -11,6 +11,7 @@
 namespace gw {
 
 class RandomSource;
+class MissingAssets;
 class FileFolder;
 
 // The game's sound layer: the named sounds, the music with its timed fade-over, delayed and
@@ -25,7 +26,9 @@ public:
     static constexpr const char* kSeaShore = "SeaShore.ogg";
     static constexpr const char* kVolumePreview = "PutBigFishka.ogg";
 
-    explicit GameSound(platform::Audio& audio) : audio_(audio), sounds_(audio) {}
+    // `missing` (optional, not owned) hears of every sound asked for that the archive lacks.
+    explicit GameSound(platform::Audio& audio, MissingAssets* missing = nullptr)
+        : audio_(audio), sounds_(audio), missing_(missing) {}
 
     // Start-up: opens the output at 44100 Hz, starts it and sets the global volumes. Without a
     // device the game runs silently (SoundOk false). Logs "Bass init Ok..."; an exception logs
@@ -74,6 +77,8 @@ public:
     void Shutdown();
 
     const std::string& CurrentMusic() const { return currentMusic_; }
+    // Samples started since the start, counted whether or not a device plays them.
+    int64_t SamplesStarted() const { return samplesStarted_; }
     // The pending music change, if any.
     const std::optional<uint32_t>& NextMusicTime() const { return nextMusicTime_; }
     const std::string& NextMusicName() const { return nextMusicName_; }
@@ -86,6 +91,11 @@ private:
     platform::Audio& audio_;
     SoundList sounds_;
     TimedSoundList timed_;
+    // Counts a known sample, notes an unknown name; false for an unknown name.
+    bool Known(const std::string& name);
+
+    MissingAssets* missing_ = nullptr;
+    int64_t samplesStarted_ = 0;
     bool soundOk_ = false;
     int musicVolume_ = 100;
     int soundVolume_ = 100;

@@ -95,12 +95,17 @@ TEST(GameReport, JsonWithEscapedNames) {
     GameReport report;
     report.GameState = 5;
     report.Windows = {"WTitle", "W\"odd\\\n\xE9"};
+    report.MissingAssets = {"efGone.xml"};
     report.Frames = 60;
-    EXPECT_EQ(report.ToJson(),
-              "{\n  \"GameState\": 5,\n  \"Scene\": 0,\n  \"Level\": 0,\n  \"Score\": 0,\n"
-              "  \"Windows\": [\"WTitle\", \"W\\\"odd\\\\\\u000a\\u00e9\"],\n  \"TopWindow\": \"\",\n"
-              "  \"Frames\": 60,\n"
-              "  \"StateHash\": \"0\"\n}\n");
+    report.StateHash = 18446744073709551615u;
+    const std::string json = report.ToJson();
+    EXPECT_EQ(json.rfind("{\n  \"GameState\": 5,\n  \"Scene\": 0,\n", 0), 0u) << json;
+    EXPECT_EQ(json.substr(json.size() - 3), "\n}\n");
+    for (const char* field : {"  \"Windows\": [\"WTitle\", \"W\\\"odd\\\\\\u000a\\u00e9\"],\n",
+                              "  \"TopWindow\": \"\",\n", "  \"Frames\": 60,\n",
+                              "  \"StateHash\": \"18446744073709551615\",\n", "  \"MissingAssets\": [\"efGone.xml\"]"}) {
+        EXPECT_NE(json.find(field), std::string::npos) << field << " in " << json;
+    }
 }
 
 TEST(Screenshot, ConvertsBothPixelFormats) {
