@@ -9,6 +9,7 @@
 #include "fx/screen_effects.h"
 #include "gfx/redraw_list.h"
 #include "tests/gfx/surface_fixture.h"
+#include "ui/font_engine.h"
 
 namespace gw {
 namespace {
@@ -257,6 +258,28 @@ TEST_F(ScreenEffectsFixture, CursorFollowsTheMouseAndItsType) {
     } catch (const GameError& e) {
         EXPECT_STREQ(e.what(), "Exception error in TKelGameEngine.ChangeCursorType!");
     }
+}
+
+TEST_F(ScreenEffectsFixture, FontEffectDrawsItsTextInItsColour) {
+    FontEngine fonts;
+    fonts.LoadFontText("<F><Name>Digits</Name><Height>10</Height><Picture>Digits.png</Picture>"
+                       "<Metrics>43:0:0:0:5:1,53:5:0:0:5:1,48:10:0:0:5:1</Metrics></F>");
+    AddPicture("Digits.png", 15, 10, 255, 255, 255);
+    ScreenEffects withFonts{surfaces, &fonts, files};
+    EffectStart start;
+    start.file = "efStill.xml";
+    start.text = "+50";
+    start.font = "Digits";
+    start.fontColour = 0x0000ff;  // red
+    withFonts.Create(EffectLayer::Upper, start, 0);
+    withFonts.DrawList(EffectLayer::Upper, "MemoryBufer", 0, redraw);
+    // Three glyphs of 5 + 1 pixels: 18 wide, 10 high, centred on (100, 50).
+    ASSERT_EQ(redraw.Rects().size(), 1u);
+    EXPECT_EQ(redraw.Rects()[0], (Rect{91, 45, 108, 55}));
+    // The white glyph sheet comes out red.
+    EXPECT_GE(Pixel(91, 45) >> 16, 0xf0u);
+    EXPECT_EQ(Pixel(91, 45) & 0xffff, 0u);
+    EXPECT_EQ(Pixel(96, 45), 0u);  // the gap after the first glyph
 }
 
 TEST(ParticleLook, TintLevelRounding) {
