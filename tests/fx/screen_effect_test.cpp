@@ -5,6 +5,7 @@
 #include "core/game_error.h"
 #include "core/random_source.h"
 #include "fx/effect_files.h"
+#include "fx/effect_prototypes.h"
 #include "fx/particle_look.h"
 #include "fx/screen_effects.h"
 #include "gfx/redraw_list.h"
@@ -280,6 +281,57 @@ TEST_F(ScreenEffectsFixture, FontEffectDrawsItsTextInItsColour) {
     EXPECT_GE(Pixel(91, 45) >> 16, 0xf0u);
     EXPECT_EQ(Pixel(91, 45) & 0xffff, 0u);
     EXPECT_EQ(Pixel(96, 45), 0u);  // the gap after the first glyph
+}
+
+TEST_F(ScreenEffectsFixture, GameplayDrawingRoundsAndScalesAlphaAndOverridesColour) {
+    archive["efHalf.xml"] = StillEffect("(100,50)");
+    archive["efHalf.xml"].replace(archive["efHalf.xml"].find("(255)"), 5, "(127.6)");
+    EffectStart start;
+    start.file = "efHalf.xml";
+    effects.Create(EffectLayer::Upper, start, 0);
+    effects.DrawList(EffectLayer::Upper, "MemoryBufer", 0, redraw);
+    // Alpha 127 (truncated) over black: red (255 x 126 >> 8) x 255 >> 8.
+    EXPECT_EQ(Pixel(100, 50), 125u << 16);
+
+    test::FillPixels(surfaces, "MemoryBufer", 0);
+    CoveredArea covered;
+    const ParticleEffect& effect = *Upper().At(0).Effect;
+    effects.DrawEffect(effect, "MemoryBufer", 0, 0, std::nullopt, 128, 0, 0, covered);
+    // Alpha 128 (rounded) scaled by 128 / 256: 64.
+    EXPECT_EQ(Pixel(100, 50), 62u << 16);
+
+    test::FillPixels(surfaces, "MemoryBufer", 0);
+    effects.DrawEffect(effect, "MemoryBufer", 0, 0, std::nullopt, 255, 0x00ff00, 1, covered);
+    EXPECT_EQ(Pixel(100, 50) >> 16, 0u) << "the override colour replaces the red";
+    EXPECT_GT((Pixel(100, 50) >> 8) & 0xff, 100u);
+}
+
+TEST_F(ScreenEffectsFixture, PrototypesLoadInOrderAndFiveRunFromTheStart) {
+    for (const std::string& file : EffectPrototypes::Files()) {
+        archive.emplace(file, StillEffect("(0,0)"));
+    }
+    EffectPrototypes prototypes;
+    prototypes.Load(files, 500);
+    ASSERT_EQ(EffectPrototypes::Files().size(), 15u);
+    EXPECT_EQ(EffectPrototypes::Files().front(), "efBreakFishka.xml");
+    EXPECT_EQ(EffectPrototypes::Files().back(), "efTitle.xml");
+    int running = 0;
+    for (const std::string& file : EffectPrototypes::Files()) {
+        const ParticleEffect* effect = prototypes.Find(file);
+        ASSERT_NE(effect, nullptr) << file;
+        const bool started = effect->ParticleCount() > 0;
+        EXPECT_EQ(started, EffectPrototypes::StartedAtLoad(file)) << file;
+        running += started ? 1 : 0;
+    }
+    EXPECT_EQ(running, 5);
+    prototypes.SetMaxLifetime("efDropSection.xml", 2500);
+    EXPECT_EQ(prototypes.Find("efDropSection.xml")->Systems().At(0)->MaxLifetime, 2500u);
+    archive.erase("efTitle.xml");
+    EffectFiles missing{random, [this](const std::string& name) -> std::optional<std::string> {
+                            const auto found = archive.find(name);
+                            return found == archive.end() ? std::nullopt : std::optional<std::string>(found->second);
+                        }};
+    EXPECT_THROW(EffectPrototypes().Load(missing, 0), GameError);
 }
 
 TEST(ParticleLook, TintLevelRounding) {
