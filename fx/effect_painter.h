@@ -15,12 +15,15 @@ class ParticleEffect;
 class ParticleSystem;
 class SurfaceEngine;
 
+// The whole 800 x 600 screen as an inclusive clip rectangle.
+inline constexpr Rect kWholeScreenClip{0, 0, 799, 599};
+
 // Where and how one effect is drawn.
 struct EffectPlacement {
     int x = 0;
     int y = 0;
     // Inclusive.
-    Rect clip{0, 0, 799, 599};
+    Rect clip = kWholeScreenClip;
     // When not empty, replaces the resource of every particle system.
     const std::string* picture = nullptr;
     // A font effect draws `text` with `font` instead of pictures.

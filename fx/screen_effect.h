@@ -5,13 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "fx/effect_painter.h"
 #include "fx/particle_effect.h"
-#include "gfx/surface_record.h"
 
 namespace gw {
-
-// The whole 800 x 600 screen as an inclusive clip rectangle.
-inline constexpr Rect kWholeScreenClip{0, 0, 799, 599};
 
 // One live effect on the screen, kept in one of the two screen-effect lists.
 struct ScreenEffect {
