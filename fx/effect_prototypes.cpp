@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/game_error.h"
 #include "fx/effect_files.h"
 
 namespace gw {
@@ -19,16 +20,23 @@ bool EffectPrototypes::StartedAtLoad(const std::string& file) {
            file == "efMapCat.xml";
 }
 
-void EffectPrototypes::Load(EffectFiles& files, uint32_t now) {
+std::vector<std::string> EffectPrototypes::Load(EffectFiles& files, uint32_t now) {
     loaded_.clear();
+    std::vector<std::string> failed;
     for (const std::string& file : Files()) {
-        std::unique_ptr<ParticleEffect> effect = files.Load(file);
-        if (StartedAtLoad(file)) {
-            effect->Start(now);
-            effect->Init();
+        try {
+            std::unique_ptr<ParticleEffect> effect = files.Load(file);
+            if (StartedAtLoad(file)) {
+                effect->Start(now);
+                effect->Init();
+            }
+            loaded_.emplace_back(file, std::move(effect));
+        } catch (const GameError&) {
+            // One broken effect must not take the others with it.
+            failed.push_back(file);
         }
-        loaded_.emplace_back(file, std::move(effect));
     }
+    return failed;
 }
 
 ParticleEffect* EffectPrototypes::Find(const std::string& file) const {

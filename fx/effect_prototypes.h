@@ -22,8 +22,8 @@ public:
     // Those started at load.
     static bool StartedAtLoad(const std::string& file);
 
-    // Loads every prototype; throws GameError when one does not load.
-    void Load(EffectFiles& files, uint32_t now);
+    // Loads every prototype it can; returns the files that did not load (each has logged why).
+    std::vector<std::string> Load(EffectFiles& files, uint32_t now);
     // nullptr when not loaded.
     ParticleEffect* Find(const std::string& file) const;
     void Update(const std::string& file, uint32_t now) const;

@@ -58,7 +58,7 @@ void ScreenEffects::CheckResources(const ScreenEffect& record) const {
     const std::string tail = " in Effect " + record.Effect->Name + "!";
     if (record.FontMode) {
         if (fonts_ == nullptr || fonts_->ResolveFont(record.FontName) == nullptr) {
-            throw GameError("Can not find font " + record.FontName + tail);
+            throw MissingEffectResource("Can not find font " + record.FontName + tail, record.FontName);
         }
         return;
     }
@@ -69,7 +69,7 @@ void ScreenEffects::CheckResources(const ScreenEffect& record) const {
         const bool found = system.OutputMode == 2 ? surfaces_.FindShader(resource) != nullptr
                                                   : surfaces_.FindSurface(resource) != nullptr;
         if (!found) {
-            throw GameError("Can not find surface " + resource + tail);
+            throw MissingEffectResource("Can not find surface " + resource + tail, resource);
         }
     }
 }
@@ -89,6 +89,7 @@ std::vector<std::string> ScreenEffects::Pictures(const ScreenEffect& record) {
 }
 
 void ScreenEffects::Tick(uint32_t now) {
+    lastTick_ = now;
     lower_.Tick(now);
     upper_.Tick(now);
     cursor_.Update(now);

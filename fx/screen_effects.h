@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
+#include "core/game_error.h"
 #include "fx/covered_area.h"
 #include "fx/cursor_effect.h"
 #include "fx/effect_painter.h"
@@ -40,6 +42,14 @@ struct EffectStart {
     std::function<void()> onDelete;
 };
 
+// An effect names a picture, shader or font that is not there.
+class MissingEffectResource : public GameError {
+public:
+    MissingEffectResource(const std::string& message, std::string resource)
+        : GameError(message), Resource(std::move(resource)) {}
+    std::string Resource;
+};
+
 // The game's live screen effects: a lower and an upper list, the prototypes and the mouse
 // cursor. Ticked and drawn once per frame; the places effects cover are reported for redrawing.
 class ScreenEffects {
@@ -52,7 +62,7 @@ public:
 
     // Appends a record for the effect file to the list, starts it and, when active, creates its
     // first particles. Throws GameError when the file does not load or a picture or font it
-    // draws is missing; nothing is added then.
+    // draws is missing (MissingEffectResource); nothing is added then.
     ScreenEffect& Create(EffectLayer layer, const EffectStart& start, uint32_t now);
     // Screen effects created since start-up.
     int64_t Started() const { return started_; }
@@ -61,6 +71,8 @@ public:
 
     // Both lists, then the cursor.
     void Tick(uint32_t now);
+    // The time of the last tick: what the drawing takes as now.
+    uint32_t LastTick() const { return lastTick_; }
 
     // Draws one list into `dest` and reports what it covered.
     void DrawList(EffectLayer layer, const std::string& dest, uint32_t now, RedrawList& redraw);
@@ -92,6 +104,7 @@ private:
     EffectPrototypes prototypes_;
     CursorEffect cursor_;
     int64_t started_ = 0;
+    uint32_t lastTick_ = 0;
 };
 
 }  // namespace gw

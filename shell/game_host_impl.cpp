@@ -17,7 +17,12 @@ void GameHostImpl::MarkResidentPictures() {
     }
 }
 
-void GameHostImpl::ShowModal(const std::string& window) { engine_.Interface().ShowModal(window); }
+void GameHostImpl::ShowModal(const std::string& window) {
+    if (engine_.Interface().FindObject(window) == nullptr) {
+        engine_.Missing().Note(window);
+    }
+    engine_.Interface().ShowModal(window);
+}
 void GameHostImpl::HideModal(const std::string& window) { engine_.Interface().HideModal(window); }
 
 void GameHostImpl::SetProperty(const std::string& object, const std::string& property, const std::string& value) {
@@ -95,7 +100,9 @@ bool GameHostImpl::HasPicture(const std::string& name) {
 void GameHostImpl::LoadPicture(const std::string& name, bool /*withAlpha*/) {
     if (engine_.Surfaces() && engine_.Archive() && !HasPicture(name)) {
         // PNG pictures bring their alpha with them; JPEG ones are opaque either way.
-        PictureLoader(*engine_.Surfaces()).LoadPictureFromFolder(name, *engine_.Archive());
+        if (!PictureLoader(*engine_.Surfaces()).LoadPictureFromFolder(name, *engine_.Archive())) {
+            engine_.Missing().Note(name);
+        }
     }
 }
 

@@ -24,15 +24,24 @@ std::string JsonString(const std::string& text) {
     return out + "\"";
 }
 
-std::string GameReport::ToJson() const {
-    std::string windows;
-    for (const std::string& name : Windows) {
-        windows += (windows.empty() ? "" : ", ") + JsonString(name);
+namespace {
+
+std::string JsonList(const std::vector<std::string>& names) {
+    std::string list;
+    for (const std::string& name : names) {
+        list += (list.empty() ? "" : ", ") + JsonString(name);
     }
+    return "[" + list + "]";
+}
+
+}  // namespace
+
+std::string GameReport::ToJson() const {
     return "{\n  \"GameState\": " + std::to_string(GameState) + ",\n  \"Scene\": " + std::to_string(Scene) +
            ",\n  \"Level\": " + std::to_string(Level) + ",\n  \"Score\": " + std::to_string(Score) +
-           ",\n  \"Windows\": [" + windows + "],\n  \"Frames\": " + std::to_string(Frames) +
-           ",\n  \"StateHash\": \"" + std::to_string(StateHash) + "\"\n}\n";
+           ",\n  \"Windows\": " + JsonList(Windows) + ",\n  \"Frames\": " + std::to_string(Frames) +
+           ",\n  \"StateHash\": \"" + std::to_string(StateHash) + "\",\n  \"EffectsStarted\": " +
+           std::to_string(EffectsStarted) + ",\n  \"MissingAssets\": " + JsonList(MissingAssets) + "\n}\n";
 }
 
 void GameReport::Save(const std::string& path) const { WriteFileAtomically(path, ToJson()); }

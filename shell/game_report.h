@@ -16,6 +16,9 @@ struct GameReport {
     std::vector<std::string> Windows;  // open interface windows, bottom first
     int64_t Frames = 0;                // frames drawn
     uint64_t StateHash = 0;            // of the level in play; 0 when none
+    int64_t EffectsStarted = 0;        // screen effects created since start
+    // Every picture, effect, font or window the run asked for by name and did not find.
+    std::vector<std::string> MissingAssets;
 
     std::string ToJson() const;
     // Throws GameError when the file cannot be written.

@@ -136,6 +136,8 @@ GameReport GameWindow::Report() const {
     GameReport report;
     report.Windows = OpenWindowNames();
     report.Frames = stats_.TotalFrames;
+    report.EffectsStarted = effects_ ? effects_->Started() : 0;
+    report.MissingAssets = missing_.List();
     if (game_) {
         report.GameState = static_cast<int32_t>(game_->State());
         report.Scene = game_->Scene();

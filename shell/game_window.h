@@ -24,6 +24,9 @@
 #include "shell/game_host_impl.h"
 #include "shell/game_report.h"
 #include "shell/sound/game_sound.h"
+#include "fx/effect_files.h"
+#include "fx/screen_effects.h"
+#include "shell/missing_assets.h"
 #include "ui/font_engine.h"
 #include "ui/interface_engine.h"
 #include "ui/surf_graphic.h"
@@ -126,6 +129,9 @@ public:
     RedrawList& Redraw() { return redraw_; }
     // The tick of the frame being run.
     uint32_t FrameTick() const { return frameTick_; }
+    // The live screen effects (effects_wiring.cpp); none before the run stage.
+    ScreenEffects* Effects() const { return effects_.get(); }
+    MissingAssets& Missing() { return missing_; }
 
     // Starts a level directly (the developer option --start-level), optionally with the
     // autoplay player. False when the level cannot be started.
@@ -154,10 +160,13 @@ private:
     void OpenTitleWindow();
     void CheckFreeSpace();
     void CreateGame();
+    void CreateScreenEffects();
     void ReopenArchive();
     void ResetInterfaceInput();
 
     // Per-frame work (game_window_loop.cpp).
+    void AdvanceScreenEffects(uint32_t now);
+    void ChooseCursor();
     void AdvanceMusicTimer(uint32_t now);
     void AdvanceInterfaceTimers(uint32_t now);
     void DrawFrame();
@@ -241,6 +250,11 @@ private:
     std::vector<platform::Event> autoplayEvents_;  // reused every frame
     std::unique_ptr<FontEngine> fontEngine_;
     std::unique_ptr<InterfaceEngine> interface_;
+    // The screen effects, with their own random source so that they never change the game's.
+    RandomSource effectsRandom_{1};
+    std::unique_ptr<EffectFiles> effectFiles_;
+    std::unique_ptr<ScreenEffects> effects_;
+    MissingAssets missing_;
     // The gameplay's services and the game itself (made in RunGame, destroyed first).
     std::unique_ptr<GameHostImpl> host_;
     std::unique_ptr<Game> game_;

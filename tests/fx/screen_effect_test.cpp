@@ -311,7 +311,7 @@ TEST_F(ScreenEffectsFixture, PrototypesLoadInOrderAndFiveRunFromTheStart) {
         archive.emplace(file, StillEffect("(0,0)"));
     }
     EffectPrototypes prototypes;
-    prototypes.Load(files, 500);
+    EXPECT_TRUE(prototypes.Load(files, 500).empty());
     ASSERT_EQ(EffectPrototypes::Files().size(), 15u);
     EXPECT_EQ(EffectPrototypes::Files().front(), "efBreakFishka.xml");
     EXPECT_EQ(EffectPrototypes::Files().back(), "efTitle.xml");
@@ -331,7 +331,9 @@ TEST_F(ScreenEffectsFixture, PrototypesLoadInOrderAndFiveRunFromTheStart) {
                             const auto found = archive.find(name);
                             return found == archive.end() ? std::nullopt : std::optional<std::string>(found->second);
                         }};
-    EXPECT_THROW(EffectPrototypes().Load(missing, 0), GameError);
+    EffectPrototypes partly;
+    EXPECT_EQ(partly.Load(missing, 0), std::vector<std::string>{"efTitle.xml"});
+    EXPECT_NE(partly.Find("efBreakFishka.xml"), nullptr);
 }
 
 TEST(ParticleLook, TintLevelRounding) {

@@ -96,10 +96,13 @@ TEST(GameReport, JsonWithEscapedNames) {
     report.GameState = 5;
     report.Windows = {"WTitle", "W\"odd\\\n\xE9"};
     report.Frames = 60;
+    report.EffectsStarted = 312;
+    report.MissingAssets = {"Gone.png", "efNone.xml"};
     EXPECT_EQ(report.ToJson(),
               "{\n  \"GameState\": 5,\n  \"Scene\": 0,\n  \"Level\": 0,\n  \"Score\": 0,\n"
               "  \"Windows\": [\"WTitle\", \"W\\\"odd\\\\\\u000a\\u00e9\"],\n  \"Frames\": 60,\n"
-              "  \"StateHash\": \"0\"\n}\n");
+              "  \"StateHash\": \"0\",\n  \"EffectsStarted\": 312,\n"
+              "  \"MissingAssets\": [\"Gone.png\", \"efNone.xml\"]\n}\n");
 }
 
 TEST(Screenshot, ConvertsBothPixelFormats) {
