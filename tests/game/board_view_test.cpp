@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <tuple>
+
+#include "assets/file_folder.h"
 #include "game/board_view.h"
+#include "game/board_view_hooks.h"
+#include "game/level_flow.h"
 #include "game/layer_lights.h"
 #include "game/placement.h"
 #include "gfx/pixel_format.h"
@@ -119,6 +125,57 @@ TEST_F(BoardViewTest, FallingPictureMapIsDrawnPerFrameAboveItsPlace) {
     view.DrawPicMap(layer, "MemoryBufer");
     EXPECT_EQ(Pixel("MemoryBufer", x, y - 40), 0xC0);
     EXPECT_NE(Pixel("MemoryBufer", x, y - 41), 0xC0);
+}
+
+// The rules wired to a board view of their own, as the game wires them.
+struct ViewRig {
+    ViewRig(BoardFixture& f, SurfaceEngine& surf, RedrawList& redraw)
+        : hooks(std::make_unique<BoardViewHooks>(ctx, view, nullptr)),
+          ctx{f.geo, f.s, f.host, *hooks, f.random},
+          view(ctx, surf, redraw) {}
+    std::unique_ptr<BoardViewHooks> hooks;
+    GameContext ctx;
+    BoardView view;
+};
+
+// A won level starts bare; every 500 ms one more layer's picture map comes back (the ground
+// layer with its shadows), and after the last one the reveal starts over.
+TEST_F(BoardViewTest, LevelCompleteRevealBuildsTheLayersUpOneByOne) {
+    Picture("ShadowOreol.png", 6, 6, 0x30);
+    Picture("S1Roof.png", 12, 12, 0xA0);
+    f.s.settings.pictureMap.push_back({"S1Roof.png", 0, 0});
+    const int ground = FragAt(1, 1);
+    const int roof = FragAt(4, 2);
+    for (const auto& [frag, altitude, type] : {std::tuple{ground, 0, 0}, std::tuple{roof, 1, 1}}) {
+        Layer& l = f.s.layers[static_cast<std::size_t>(f.AddLayer({frag}, altitude))];
+        l.pics.push_back({frag, type});
+        l.fallOffset.assign(1, 0);
+        l.complete = true;
+    }
+    ViewRig rig(f, surf, redraw);
+    rig.view.DrawFrags("Background");
+    f.s.sceneLevels.resize(5);
+    f.s.levelNumber = 2;
+    f.s.gameState = GameState::LevelWon;
+    f.s.revealCounter = -2;
+    f.s.timers.nextRevealStep = 3000;
+    rig.view.DrawGameStateBackground();
+    const auto shows = [&](int frag, int altitude) {
+        return Pixel("Background", f.geo.RefX(frag), f.geo.RefY(frag) - 25 * (altitude + 1));
+    };
+    struct Step {
+        int64_t time;
+        bool ground;
+        bool roof;
+    };
+    const Step steps[] = {{2900, false, false}, {3100, false, false}, {3550, false, false}, {3650, true, false},
+                          {4100, true, false},  {4200, true, true},   {7100, true, true},   {7250, false, false}};
+    auto folder = FileFolder::CreateEmpty("unused.zxc");
+    for (const Step& step : steps) {
+        TickLevelCompleteTimer(rig.ctx, *folder, step.time);
+        EXPECT_EQ(shows(ground, 0) == 0xC0, step.ground) << step.time;
+        EXPECT_EQ(shows(roof, 1) == 0xA0, step.roof) << step.time;
+    }
 }
 
 TEST_F(BoardViewTest, LightsMarkTheBordersFacingAnOpenNeighbour) {
