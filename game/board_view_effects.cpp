@@ -18,6 +18,8 @@ constexpr uint32_t kWhite = 0xffffff;
 
 void BoardView::DrawEffectList(bool lower, const std::string& dest) {
     if (effects_ != nullptr) {
+        // Level effects stand on the scene, which the view shows from its offset on.
+        effects_->ScrollOffset = ctx_.session.viewOffset;
         effects_->DrawList(lower ? EffectLayer::Lower : EffectLayer::Upper, dest, effects_->LastTick(), redraw_);
     }
 }
