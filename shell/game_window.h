@@ -224,8 +224,9 @@ private:
     bool active_ = true;
     bool activated_ = false;
     bool loading_ = false;
-    // The game draws its own cursor once its cursor effect exists; until then the system's
-    // cursor stays visible so the window is never without one.
+    // The level screen draws the cursor effect in place of the system's cursor; elsewhere, and
+    // until the effect exists, the system's cursor stays visible so the window is never
+    // without one.
     bool ownCursor_ = false;
     uint32_t frameTick_ = 0;
     int64_t gameStartTick_ = -1;  // -1 until the game's run stage sets it
