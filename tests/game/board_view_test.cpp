@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <tuple>
 
 #include "assets/file_folder.h"
+#include "fx/effect_files.h"
+#include "fx/screen_effects.h"
 #include "game/board_view.h"
 #include "game/board_view_hooks.h"
-#include "game/level_flow.h"
 #include "game/layer_lights.h"
+#include "game/level_flow.h"
+#include "game/piece_queue.h"
 #include "game/placement.h"
 #include "gfx/pixel_format.h"
 #include "test_board.h"
@@ -176,6 +180,39 @@ TEST_F(BoardViewTest, LevelCompleteRevealBuildsTheLayersUpOneByOne) {
         EXPECT_EQ(shows(ground, 0) == 0xC0, step.ground) << step.time;
         EXPECT_EQ(shows(roof, 1) == 0xA0, step.roof) << step.time;
     }
+}
+
+// A bomb in the queue is its running effect, centred 27 and 21 pixels into its slot; without
+// effects its picture stands at the slot itself.
+TEST_F(BoardViewTest, BombInTheQueueIsDrawnAsItsEffect) {
+    Picture("FishBomb.png", 10, 10, 0x60);
+    Picture("Fuse.png", 6, 4, 0x50);
+    RandomSource effectsRandom{3};
+    EffectFiles files(effectsRandom, [](const std::string& name) -> std::optional<std::string> {
+        if (name != "efBomb.xml") {
+            return std::nullopt;
+        }
+        return "<ParticleEffect Name=\"Bomb\"><Functions/><Morphs><Morph Name=\"Still\" Dim=\"2\"/></Morphs>"
+               "<Particles><Particle Name=\"B\"><Parameter Name=\"Position\" Dim=\"2\" Morph=\"Still\"/>"
+               "</Particle></Particles><ParticleSystems><ParticleSystem Name=\"S\" Template=\"B\" "
+               "InitParticles=\"1\" Resource=\"Fuse.png\"/></ParticleSystems></ParticleEffect>";
+    });
+    ScreenEffects effects(surf, nullptr, files);
+    effects.Prototypes().Load(files, 0);
+    Piece bomb;
+    bomb.kind = kKindBomb;
+    f.s.pieces.push_back(bomb);
+    f.s.queue = {0};
+    const SlotPosition slot = QueueSlotPosition(0);
+    // The fuse picture is 6 x 4: centred on (slot + 27, slot + 21).
+    BoardView withEffects(f.ctx, surf, redraw, &effects);
+    withEffects.DrawQueue(100, "MemoryBufer");
+    EXPECT_EQ(Pixel("MemoryBufer", slot.x + 24, slot.y + 19), 0x50);
+    EXPECT_NE(Pixel("MemoryBufer", slot.x, slot.y), 0x60);
+    surf.ClearSurface("MemoryBufer", 0);
+    view.DrawQueue(100, "MemoryBufer");
+    EXPECT_EQ(Pixel("MemoryBufer", slot.x, slot.y), 0x60);
+    EXPECT_NE(Pixel("MemoryBufer", slot.x + 24, slot.y + 19), 0x50);
 }
 
 TEST_F(BoardViewTest, LightsMarkTheBordersFacingAnOpenNeighbour) {
