@@ -1,8 +1,10 @@
 #include "fx/screen_effects.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "core/game_error.h"
+#include "core/log.h"
 #include "fx/effect_files.h"
 #include "fx/effect_path.h"
 #include "gfx/redraw_list.h"
@@ -112,15 +114,20 @@ EffectPlacement ScreenEffects::PlacementOf(const ScreenEffect& record) const {
 void ScreenEffects::DrawList(EffectLayer layer, const std::string& dest, uint32_t now, RedrawList& redraw) {
     const ScreenEffectList& list = List(layer);
     CoveredArea& covered = layer == EffectLayer::Lower ? lowerArea_ : upperArea_;
-    for (int i = 0; i < list.Count(); ++i) {
-        const ScreenEffect& record = list.At(i);
-        if (!record.Effect || !record.Active || static_cast<int32_t>(now - record.Effect->StartTime()) < 0) {
-            continue;
+    // A frame goes on without the effects that failed to draw; the log says so.
+    try {
+        for (int i = 0; i < list.Count(); ++i) {
+            const ScreenEffect& record = list.At(i);
+            if (!record.Effect || !record.Active || static_cast<int32_t>(now - record.Effect->StartTime()) < 0) {
+                continue;
+            }
+            const EffectPlacement where = PlacementOf(record);
+            if (!record.FontMode || where.font != nullptr) {
+                painter_.Draw(*record.Effect, where, dest, covered);
+            }
         }
-        const EffectPlacement where = PlacementOf(record);
-        if (!record.FontMode || where.font != nullptr) {
-            painter_.Draw(*record.Effect, where, dest, covered);
-        }
+    } catch (const std::exception&) {
+        WriteLog("Exception error it TKelGameEngine.DrawKelScreenEffects!");
     }
     covered.Report(redraw, surfaces_.Width(), surfaces_.Height());
 }
