@@ -22,8 +22,8 @@ constexpr int kBigPieceRaise = 23;
 
 }  // namespace
 
-BoardView::BoardView(GameContext& ctx, SurfaceEngine& surf, RedrawList& redraw)
-    : ctx_(ctx), surf_(surf), redraw_(redraw) {}
+BoardView::BoardView(GameContext& ctx, SurfaceEngine& surf, RedrawList& redraw, ScreenEffects* effects)
+    : ctx_(ctx), surf_(surf), redraw_(redraw), effects_(effects) {}
 
 void BoardView::MeasureHalos() {
     const SurfaceSize cubic = surf_.GetSurfaceSize("CubicOreol.png");
@@ -73,16 +73,20 @@ void BoardView::DrawGameStateBackground() {
     // The board is built while the intro still runs, so it stands ready when play starts.
     const bool play = state == GameState::Playing || state == GameState::Paused || state == GameState::SceneFinish || state == GameState::LevelIntro ||
                       state == GameState::ElementsEnter;
+    // While the play elements slide in or out, their effects show them instead.
+    const bool sliding = effects_ != nullptr && (state == GameState::ElementsEnter || ctx_.session.levelFinished);
     if (play || state == GameState::LayerFall) {
         DrawSection(kBackground);
         DrawFrags(kBackground);
         DrawBoardFrame(kBackground);
-        if (state == GameState::LayerFall) {
+        if (state == GameState::LayerFall && !sliding) {
             DrawPicture("DropSection.png", kBackground, 675, 500);
             DrawPicture("GProgress.png", kBackground, 789, 254);
-        } else if (state != GameState::SceneFinish && !ctx_.session.levelFinished) {
+        } else if (state != GameState::SceneFinish && !ctx_.session.levelFinished && !sliding) {
             DrawPicture("DropSection.png", kBackground, 675, 500);
         }
+    } else if (state == GameState::LevelWon) {
+        DrawRevealStep(ctx_.session.revealCounter);
     }
     MarkWholeScreenDirty();
 }
@@ -194,8 +198,16 @@ void BoardView::DrawOnlyLayerFrags(int li, const std::string& dest) {
     DrawPlates(layer, dest);
 }
 
+// The finished level is built up again on the bare scene: the layers up to `last`, each with
+// its picture map, the ground layers with their shadows.
 void BoardView::DrawRevealStep(int last) {
+    DrawSection(kBackground);
+    DrawBoardFrame(kBackground);
     for (int li = 0; li <= last && li < static_cast<int>(ctx_.session.layers.size()); ++li) {
+        const Layer& layer = ctx_.session.layers[static_cast<std::size_t>(li)];
+        if (layer.altitude == 0) {
+            DrawShadows(layer, kBackground);
+        }
         DrawPicMap(li, kBackground);
     }
 }

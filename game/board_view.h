@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "fx/covered_area.h"
 #include "game/game_context.h"
 #include "gfx/redraw_list.h"
 #include "gfx/surface_engine.h"
@@ -11,6 +12,7 @@
 namespace gw {
 
 class FileFolder;
+class ScreenEffects;
 class XmlTag;
 
 // Draws the game screen from the gameplay state: the scene background, the layers with their
@@ -25,7 +27,8 @@ public:
     static constexpr const char* kBackground = "Background";
     static constexpr const char* kSceneBack = "SceneBack";
 
-    BoardView(GameContext& ctx, SurfaceEngine& surf, RedrawList& redraw);
+    // Without `effects` the frame shows no screen effects and bombs stand still in the queue.
+    BoardView(GameContext& ctx, SurfaceEngine& surf, RedrawList& redraw, ScreenEffects* effects = nullptr);
 
     // Measures the halo pictures; call once their pictures are loaded.
     void MeasureHalos();
@@ -34,7 +37,8 @@ public:
     void MakeSceneBack(FileFolder* folder);
     // Rebuilds "Background" for the current state and marks the whole screen dirty.
     void DrawGameStateBackground();
-    // Draws the picture maps of layers 0 .. last onto "Background" (the level-complete reveal).
+    // Draws the bare scene and the picture maps of layers 0 .. last onto "Background" (the
+    // level-complete reveal; -1 and below: the scene alone).
     void DrawRevealStep(int last);
 
     // The drawing steps, onto `dest`.
@@ -53,6 +57,8 @@ public:
     // rectangle is `cursor`), and the queue when it changed since the last frame (a piece came,
     // went or landed in its slot at `now`).
     void MarkMovingAreas(const Rect& cursor, int prevMouseX, int prevMouseY, int64_t now);
+    // What the cursor effect covered when it was last drawn; the mouse's pixel before that.
+    Rect CursorArea() const;
     // Copies the redraw list's rectangles from "MemoryBufer" to "MemorySurface".
     void CopyDirtyToPresented();
     void MarkWholeScreenDirty();
@@ -77,10 +83,19 @@ private:
     void DrawEarlierLevel(FileFolder& folder, const std::string& fileName);
     void DrawEarlierLayer(const XmlTag& layer, const std::vector<PictureMapEntry>& map, Point shift);
     std::string BoardPiecePicture(int piece) const;
+    // Screen effects (board_view_effects.cpp).
+    void DrawEffectList(bool lower, const std::string& dest);
+    void DrawDropSectionEffect(const std::string& dest);
+    // False when there is no bomb effect to draw (the picture stands in).
+    bool DrawBombEffect(int x, int y, const std::string& dest);
+    void DrawCursor(const std::string& dest);
+    void ReportEffectArea();
 
     GameContext& ctx_;
     SurfaceEngine& surf_;
     RedrawList& redraw_;
+    ScreenEffects* effects_;
+    CoveredArea effectArea_;  // the drop section and the bombs, drawn by the view itself
     PicSize cubicHalo_;
     PicSize shadowHalo_;
     std::vector<int> lastQueue_;  // the queue as last drawn, to notice changes

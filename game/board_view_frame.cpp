@@ -29,9 +29,11 @@ void BoardView::DrawQueueSlot(int slot, int64_t now, const std::string& dest) {
     }
     const SlotPosition pos = QueueSlotPosition(slot);
     if (ctx_.TypeOf(p).CellCount() == 1) {
-        // A bomb's fuse sparkles as a particle effect once effects are on screen; until then its
-        // picture stands in the slot so the player can see and use it.
-        DrawPicture(PiecePicture(ctx_, piece), dest, pos.x, pos.y);
+        // A bomb is its fizzing effect; without effects its picture stands in the slot so the
+        // player can still see and use it.
+        if (p.kind != kKindBomb || !DrawBombEffect(pos.x + 27, pos.y + 21, dest)) {
+            DrawPicture(PiecePicture(ctx_, piece), dest, pos.x, pos.y);
+        }
         return;
     }
     DrawPicture(PiecePicture(ctx_, piece), dest, pos.x - kBigPieceShiftX, pos.y + 4);
@@ -71,29 +73,39 @@ void BoardView::DrawFrameUnderWindows(int64_t now) {
     }
     surf_.DrawSurface(kBackground, kFrame, 0, 0);
     if (state == GameState::LayerFall) {
+        DrawDropSectionEffect(kFrame);
         DrawProgressBar(now, kFrame);
+        DrawEffectList(true, kFrame);
         DrawPicture("Stack.png", kFrame, 459, 191);
         DrawQueue(now, kFrame);
         DrawOnlyLayerFrags(ctx_.session.fallingLayer, kFrame);
+        DrawEffectList(false, kFrame);
         DrawPicMap(ctx_.session.fallingLayer, kFrame);
+        ReportEffectArea();
         return;
     }
-    const bool elements = state == GameState::Playing || state == GameState::Paused || state == GameState::ElementsEnter;
+    DrawEffectList(true, kFrame);
+    // While the play elements slide in, their effects show them.
+    const bool elements = state == GameState::Playing || state == GameState::Paused ||
+                          (state == GameState::ElementsEnter && effects_ == nullptr);
     if (elements) {
         DrawPicture("Stack.png", kFrame, 459, 191);
+        DrawDropSectionEffect(kFrame);
         DrawPicture("GProgress.png", kFrame, 789, 254);
         DrawProgressBar(now, kFrame);
         DrawQueue(now, kFrame);
     }
+    DrawEffectList(false, kFrame);
+    ReportEffectArea();
 }
 
 void BoardView::DrawFrameOverWindows() {
     const int hand = ctx_.session.hand;
-    if (hand < 0 || hand >= static_cast<int>(ctx_.session.pieces.size())) {
-        return;
+    if (hand >= 0 && hand < static_cast<int>(ctx_.session.pieces.size())) {
+        const Piece& p = ctx_.session.pieces[static_cast<std::size_t>(hand)];
+        DrawPicture(PiecePicture(ctx_, hand), kFrame, p.x, p.y);
     }
-    const Piece& p = ctx_.session.pieces[static_cast<std::size_t>(hand)];
-    DrawPicture(PiecePicture(ctx_, hand), kFrame, p.x, p.y);
+    DrawCursor(kFrame);
 }
 
 void BoardView::MarkMovingAreas(const Rect& cursor, int prevMouseX, int prevMouseY, int64_t now) {

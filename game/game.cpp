@@ -22,7 +22,7 @@ struct Game::Parts {
     Parts(GameServices& services, GameSession& session)
         : hooks(std::make_unique<BoardViewHooks>(ctx, view, services.archive)),
           ctx{geo, session, services.host, *hooks, services.random},
-          view(ctx, services.surfaces, services.redraw),
+          view(ctx, services.surfaces, services.redraw, services.effects),
           input(ctx, services.redraw, demo),
           level(ctx, view, input, services.archive),
           flow(ctx, level, services.archive),

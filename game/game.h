@@ -18,6 +18,7 @@ namespace gw {
 
 class FileFolder;
 class Screen;
+class ScreenEffects;
 class ScreenFlow;
 
 // What the game runs on; all of it outlives the game. `archive` gives the open game archive
@@ -28,6 +29,8 @@ struct GameServices {
     SurfaceEngine& surfaces;
     RedrawList& redraw;
     std::function<FileFolder*()> archive;
+    // The live screen effects the frame draws (none in tests and tools).
+    ScreenEffects* effects = nullptr;
 };
 
 // The game itself: it owns the game's state (the screen state, the board, the queue, the

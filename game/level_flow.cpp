@@ -181,6 +181,8 @@ void TickElementsEnter(GameContext& ctx, int64_t now) {
     }
     ctx.session.gameState = GameState::Playing;
     ctx.host.SetProperty("WGame_BGenerateFish", "Visible", "true");
+    // The slid-in drop section now stands in the background.
+    ctx.hooks.RedrawBoardBackground();
     ctx.hooks.MarkScreenDirty();
     ElementsEnteredTutorial(ctx, now);
 }

@@ -55,7 +55,7 @@ void LevelScreen::Tick(uint32_t now) {
 
 void LevelScreen::Draw(uint32_t now, const std::function<void()>& drawWindows) {
     const GameSession& s = ctx_.session;
-    view_.MarkMovingAreas(Rect{s.mouseX, s.mouseY, s.mouseX + 1, s.mouseY + 1}, prevMouseX_, prevMouseY_, now);
+    view_.MarkMovingAreas(view_.CursorArea(), prevMouseX_, prevMouseY_, now);
     view_.DrawFrameUnderWindows(now);
     drawWindows();
     view_.DrawFrameOverWindows();

@@ -95,8 +95,7 @@ bool GameHostImpl::HasPicture(const std::string& name) {
 void GameHostImpl::LoadPicture(const std::string& name, bool /*withAlpha*/) {
     if (engine_.Surfaces() && engine_.Archive() && !HasPicture(name)) {
         // PNG pictures bring their alpha with them; JPEG ones are opaque either way.
-        PictureLoader(*engine_.Surfaces()).LoadPictureFromFolder(name, *engine_.Archive());
-        if (!HasPicture(name)) {
+        if (!PictureLoader(*engine_.Surfaces()).LoadPictureFromFolder(name, *engine_.Archive())) {
             engine_.Missing().Note("picture", name);
         }
     }

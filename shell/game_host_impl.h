@@ -10,9 +10,8 @@ namespace gw {
 class GameWindow;
 
 // The game window's services for the gameplay: windows and properties through the interface
-// engine by name, sounds through the sound layer, pictures through the surface engine.
-// Screen effects have no engine on screen yet, so starting one shows nothing and returns no
-// pictures.
+// engine by name, sounds through the sound layer, pictures through the surface engine, screen
+// effects through the window's effect lists. What it cannot find is noted as a missing asset.
 class GameHostImpl : public GameHost {
 public:
     explicit GameHostImpl(GameWindow& engine) : engine_(engine) {}
@@ -40,10 +39,12 @@ public:
     void PlayMusic(const std::string& file, int fadeInMs, int fadeOutMs, int position) override;
     void StopAllSound() override;
 
-    std::vector<std::string> StartEffect(const EffectRequest&) override { return {}; }
-    void RemoveEffects(const std::string&) override {}
-    void ClearLevelEffects() override {}
-    void SetEffectMaxLifetime(const std::string&, int) override {}
+    // Screen effects (game_host_effects.cpp). An effect that cannot start is logged and noted
+    // as a missing asset; the game goes on without it.
+    std::vector<std::string> StartEffect(const EffectRequest& request) override;
+    void RemoveEffects(const std::string& name) override;
+    void ClearLevelEffects() override;
+    void SetEffectMaxLifetime(const std::string& prototypeFile, int ms) override;
 
     bool HasPicture(const std::string& name) override;
     void LoadPicture(const std::string& name, bool withAlpha) override;

@@ -62,6 +62,7 @@ std::string GameReport::ToJson() const {
     json.Add("StateHash", std::to_string(StateHash));
     json.Add("SoundsStarted", SoundsStarted);
     json.Add("Music", Music);
+    json.Add("EffectsStarted", EffectsStarted);
     json.Add("MissingAssets", MissingAssets);
     return json.Text();
 }

@@ -19,6 +19,7 @@ struct GameReport {
     uint64_t StateHash = 0;            // of the level in play; 0 when none
     int64_t SoundsStarted = 0;         // samples started since the start
     std::string Music;                 // the music playing, "" when none
+    int64_t EffectsStarted = 0;        // screen effects created since the start
     std::vector<std::string> MissingAssets;  // asked for by name and not found
 
     std::string ToJson() const;

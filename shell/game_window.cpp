@@ -142,6 +142,7 @@ GameReport GameWindow::Report() const {
         report.Music = sound_->CurrentMusic();
     }
     report.Frames = stats_.TotalFrames;
+    report.EffectsStarted = effects_ ? effects_->Started() : 0;
     if (game_) {
         report.GameState = static_cast<int32_t>(game_->State());
         report.Scene = game_->Scene();

@@ -25,6 +25,8 @@
 #include "shell/game_host_impl.h"
 #include "shell/game_report.h"
 #include "shell/sound/game_sound.h"
+#include "fx/effect_files.h"
+#include "fx/screen_effects.h"
 #include "ui/font_engine.h"
 #include "ui/interface_engine.h"
 #include "ui/surf_graphic.h"
@@ -131,6 +133,8 @@ public:
     RedrawList& Redraw() { return redraw_; }
     // The tick of the frame being run.
     uint32_t FrameTick() const { return frameTick_; }
+    // The live screen effects (effects_wiring.cpp); none before the run stage.
+    ScreenEffects* Effects() const { return effects_.get(); }
 
     // A left click at the centre of the named control (input scripts). False, and nothing
     // done, when the control is not visible in an open window.
@@ -163,10 +167,13 @@ private:
     void OpenTitleWindow();
     void CheckFreeSpace();
     void CreateGame();
+    void CreateScreenEffects();
     void ReopenArchive();
     void ResetInterfaceInput();
 
     // Per-frame work (game_window_loop.cpp).
+    void AdvanceScreenEffects(uint32_t now);
+    void ChooseCursor();
     void AdvanceMusicTimer(uint32_t now);
     void AdvanceInterfaceTimers(uint32_t now);
     void DrawFrame();
@@ -223,8 +230,9 @@ private:
     bool active_ = true;
     bool activated_ = false;
     bool loading_ = false;
-    // The game draws its own cursor once its cursor effect exists; until then the system's
-    // cursor stays visible so the window is never without one.
+    // The level screen draws the cursor effect in place of the system's cursor; elsewhere, and
+    // until the effect exists, the system's cursor stays visible so the window is never
+    // without one.
     bool ownCursor_ = false;
     uint32_t frameTick_ = 0;
     int64_t gameStartTick_ = -1;  // -1 until the game's run stage sets it
@@ -251,6 +259,10 @@ private:
     std::vector<platform::Event> autoplayEvents_;  // reused every frame
     std::unique_ptr<FontEngine> fontEngine_;
     std::unique_ptr<InterfaceEngine> interface_;
+    // The screen effects, with their own random source so that they never change the game's.
+    RandomSource effectsRandom_{1};
+    std::unique_ptr<EffectFiles> effectFiles_;
+    std::unique_ptr<ScreenEffects> effects_;
     // The gameplay's services and the game itself (made in RunGame, destroyed first).
     std::unique_ptr<GameHostImpl> host_;
     std::unique_ptr<Game> game_;

@@ -78,6 +78,8 @@ void GameWindow::FormDestroy() {
 void GameWindow::FreeEverything() {
     game_.reset();
     host_.reset();
+    effects_.reset();
+    effectFiles_.reset();
     surfaces_.reset();
     services_.display.Release();
     archive_.reset();

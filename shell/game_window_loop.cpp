@@ -28,6 +28,7 @@ void GameWindow::AppIdle(uint32_t now) {
 
 void GameWindow::TickTimer(uint32_t now) {
     try {
+        AdvanceScreenEffects(now);
         AdvanceMusicTimer(now);
         AdvanceInterfaceTimers(now);
         if (game_) {

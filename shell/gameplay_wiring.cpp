@@ -8,9 +8,10 @@ namespace gw {
 // archive without any board (the interface alone, as tools and tests make) still runs the
 // title; only a level cannot start. A board with a missing part is an error.
 void GameWindow::CreateGame() {
+    CreateScreenEffects();
     host_ = std::make_unique<GameHostImpl>(*this);
-    game_ = std::make_unique<Game>(
-        GameServices{*host_, services_.random, *surfaces_, redraw_, [this] { return archive_.get(); }});
+    game_ = std::make_unique<Game>(GameServices{*host_, services_.random, *surfaces_, redraw_,
+                                                [this] { return archive_.get(); }, effects_.get()});
     if (!archive_ || archive_->IndexOf("Romb_FragsTypes.dat") < 0) {
         WriteLog("No board in the archive: levels cannot be started.");
         return;

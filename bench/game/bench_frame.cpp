@@ -1,13 +1,20 @@
 // The cost of composing a busy Playing frame (three layers, a full queue, a held piece), in the
-// 32- and 16-bit pixel formats, against one full-frame memory copy measured in the same run.
+// 32- and 16-bit pixel formats, against one full-frame memory copy measured in the same run; and
+// the same frame with effects alive: every queue piece arriving, a bomb, the drop section's
+// whirl, a colour-bonus burst and the cursor, from the game's own effect files.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "bench/bench_ratio.h"
+#include "fx/effect_files.h"
+#include "fx/screen_effects.h"
 #include "game/board_view.h"
 #include "game/null_game_host.h"
 #include "gfx/pixel_format.h"
@@ -44,13 +51,28 @@ gw::BoardGeometry MakeGeometry() {
     return geo;
 }
 
+const std::string kDropSection = "efDropSection.xml";
+const std::string kBomb = "efBomb.xml";
+
+std::optional<std::string> EffectFile(const std::string& name) {
+    std::ifstream file(std::string(GW_SOURCE_DIR) + "/content/archive/effects/" + name, std::ios::binary);
+    if (!file) {
+        return std::nullopt;
+    }
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
 struct Scene {
-    explicit Scene(int bits)
+    Scene(int bits, bool withEffects)
         : surf(gw::SurfPixelFormat::FromPlatform(bits == 16 ? platform::PixelFormat::RGB565
                                                              : platform::PixelFormat::XRGB8888),
-               800, 600) {
+               800, 600),
+          view(ctx, surf, redraw, withEffects ? &effects : nullptr) {
         AddPictures();
         FillSession();
+        if (withEffects) {
+            StartEffects();
+        }
         view.MeasureHalos();
         view.DrawGameStateBackground();
         redraw.Clear();
@@ -88,6 +110,35 @@ struct Scene {
         for (const char* name : {"GamePlay_Left.png", "GamePlay_Right.png"}) {
             Picture(name, 5, 565, 0x10, true);
         }
+        for (const char* name : {"MemoryBuferAdd", "FishBomb.png", "fxFoam.png", "fxSpark.png", "fxCursor.png",
+                                 "CubicPlateColor1.png"}) {
+            const bool buffer = std::string(name) == "MemoryBuferAdd";
+            Picture(name, buffer ? 800 : 24, buffer ? 600 : 24, 0xC0, !buffer);
+        }
+    }
+
+    // Every queue piece on its way in (paths long enough to stay alive), a colour-bonus burst
+    // that keeps restarting, and the cursor; the bomb and the drop section are prototypes.
+    void StartEffects() {
+        effects.Prototypes().Load(files, 0);
+        effects.ChangeCursorType(1, 0, {});
+        for (int slot = 0; slot < 16; ++slot) {
+            gw::EffectStart move;
+            move.file = "efMove.xml";
+            move.picture = "13.png";
+            move.pathScript = "Set Linear; Set Timing 1000; Path (" + std::to_string(700 + slot * 5) + ",200) (" +
+                              std::to_string(480 + slot * 18) + "," + std::to_string(560 - slot * 20) + "); Ending Stop;";
+            effects.Create(gw::EffectLayer::Upper, move, 0);
+        }
+        for (int k = 0; k < 8; ++k) {
+            gw::EffectStart bonus;
+            bonus.file = "efColorBonus1.xml";
+            bonus.x = 150 + 40 * k;
+            bonus.y = 300 + 10 * k;
+            bonus.repeatPause = 100;
+            effects.Create(gw::EffectLayer::Upper, bonus, 0);
+        }
+        s.pieces[static_cast<std::size_t>(s.queue[3])].kind = gw::kKindBomb;
     }
 
     int NewPiece(int type, int state, int colour) {
@@ -130,7 +181,11 @@ struct Scene {
         s.mouseY = 250 + step % 100;
         s.pieces[static_cast<std::size_t>(s.hand)].x = s.mouseX - 28;
         s.pieces[static_cast<std::size_t>(s.hand)].y = s.mouseY - 26;
-        view.MarkMovingAreas(gw::Rect{s.mouseX, s.mouseY, s.mouseX + 32, s.mouseY + 32}, s.mouseX - 3, s.mouseY - 2, 1000);
+        const uint32_t now = 1000 + 16 * static_cast<uint32_t>(step);
+        effects.Tick(now);
+        effects.Prototypes().Update(kDropSection, now);
+        effects.Prototypes().Update(kBomb, now);
+        view.MarkMovingAreas(view.CursorArea(), s.mouseX - 3, s.mouseY - 2, 1000);
         view.DrawFrameUnderWindows(1000);
         view.DrawFrameOverWindows();
         view.CopyDirtyToPresented();
@@ -145,11 +200,14 @@ struct Scene {
     gw::BoardGeometry geo = MakeGeometry();
     gw::GameSession s;
     gw::GameContext ctx{geo, s, host, hooks, random};
-    gw::BoardView view{ctx, surf, redraw};
+    gw::RandomSource effectsRandom{2};
+    gw::EffectFiles files{effectsRandom, EffectFile};
+    gw::ScreenEffects effects{surf, nullptr, files};
+    gw::BoardView view;
 };
 
-void BusyFrame(benchmark::State& state, int bits) {
-    Scene scene(bits);
+void BusyFrame(benchmark::State& state, int bits, bool withEffects) {
+    Scene scene(bits, withEffects);
     int step = 0;
     for (auto _ : state) {
         scene.Frame(step++);
@@ -158,7 +216,7 @@ void BusyFrame(benchmark::State& state, int bits) {
 }
 
 void BackgroundRebuild(benchmark::State& state, int bits) {
-    Scene scene(bits);
+    Scene scene(bits, false);
     for (auto _ : state) {
         scene.view.DrawGameStateBackground();
         scene.redraw.Clear();
@@ -182,7 +240,8 @@ void FullFrameCopy(benchmark::State& state, int bits) {
 int main(int argc, char** argv) {
     for (const int bits : {32, 16}) {
         const std::string b = std::to_string(bits);
-        gw::bench::RegisterRepeated("frame" + b, [bits](benchmark::State& s) { BusyFrame(s, bits); });
+        gw::bench::RegisterRepeated("frame" + b, [bits](benchmark::State& s) { BusyFrame(s, bits, false); });
+        gw::bench::RegisterRepeated("effects" + b, [bits](benchmark::State& s) { BusyFrame(s, bits, true); });
         gw::bench::RegisterRepeated("background" + b, [bits](benchmark::State& s) { BackgroundRebuild(s, bits); });
         gw::bench::RegisterRepeated("memcpy" + b, [bits](benchmark::State& s) { FullFrameCopy(s, bits); });
     }
@@ -192,6 +251,8 @@ int main(int argc, char** argv) {
     reporter.PrintRatio("background-vs-memcpy 16", "background16", "memcpy16");
     reporter.PrintRatio("frame-vs-memcpy 32", "frame32", "memcpy32");
     reporter.PrintRatio("frame-vs-memcpy 16", "frame16", "memcpy16");
+    reporter.PrintRatio("frame-vs-memcpy 32 with effects", "effects32", "memcpy32");
+    reporter.PrintRatio("frame-vs-memcpy 16 with effects", "effects16", "memcpy16");
     benchmark::Shutdown();
     return 0;
 }

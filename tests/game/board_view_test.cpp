@@ -1,7 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+#include <tuple>
+
+#include "assets/file_folder.h"
+#include "fx/effect_files.h"
+#include "fx/screen_effects.h"
 #include "game/board_view.h"
+#include "game/board_view_hooks.h"
 #include "game/layer_lights.h"
+#include "game/level_flow.h"
+#include "game/piece_queue.h"
 #include "game/placement.h"
 #include "gfx/pixel_format.h"
 #include "test_board.h"
@@ -119,6 +129,90 @@ TEST_F(BoardViewTest, FallingPictureMapIsDrawnPerFrameAboveItsPlace) {
     view.DrawPicMap(layer, "MemoryBufer");
     EXPECT_EQ(Pixel("MemoryBufer", x, y - 40), 0xC0);
     EXPECT_NE(Pixel("MemoryBufer", x, y - 41), 0xC0);
+}
+
+// The rules wired to a board view of their own, as the game wires them.
+struct ViewRig {
+    ViewRig(BoardFixture& f, SurfaceEngine& surf, RedrawList& redraw)
+        : hooks(std::make_unique<BoardViewHooks>(ctx, view, nullptr)),
+          ctx{f.geo, f.s, f.host, *hooks, f.random},
+          view(ctx, surf, redraw) {}
+    std::unique_ptr<BoardViewHooks> hooks;
+    GameContext ctx;
+    BoardView view;
+};
+
+// A won level starts bare; every 500 ms one more layer's picture map comes back (the ground
+// layer with its shadows), and after the last one the reveal starts over.
+TEST_F(BoardViewTest, LevelCompleteRevealBuildsTheLayersUpOneByOne) {
+    Picture("ShadowOreol.png", 6, 6, 0x30);
+    Picture("S1Roof.png", 12, 12, 0xA0);
+    f.s.settings.pictureMap.push_back({"S1Roof.png", 0, 0});
+    const int ground = FragAt(1, 1);
+    const int roof = FragAt(4, 2);
+    for (const auto& [frag, altitude, type] : {std::tuple{ground, 0, 0}, std::tuple{roof, 1, 1}}) {
+        Layer& l = f.s.layers[static_cast<std::size_t>(f.AddLayer({frag}, altitude))];
+        l.pics.push_back({frag, type});
+        l.fallOffset.assign(1, 0);
+        l.complete = true;
+    }
+    ViewRig rig(f, surf, redraw);
+    rig.view.DrawFrags("Background");
+    f.s.sceneLevels.resize(5);
+    f.s.levelNumber = 2;
+    f.s.gameState = GameState::LevelWon;
+    f.s.revealCounter = -2;
+    f.s.timers.nextRevealStep = 3000;
+    rig.view.DrawGameStateBackground();
+    const auto shows = [&](int frag, int altitude) {
+        return Pixel("Background", f.geo.RefX(frag), f.geo.RefY(frag) - 25 * (altitude + 1));
+    };
+    struct Step {
+        int64_t time;
+        bool ground;
+        bool roof;
+    };
+    const Step steps[] = {{2900, false, false}, {3100, false, false}, {3550, false, false}, {3650, true, false},
+                          {4100, true, false},  {4200, true, true},   {7100, true, true},   {7250, false, false}};
+    auto folder = FileFolder::CreateEmpty("unused.zxc");
+    for (const Step& step : steps) {
+        TickLevelCompleteTimer(rig.ctx, *folder, step.time);
+        EXPECT_EQ(shows(ground, 0) == 0xC0, step.ground) << step.time;
+        EXPECT_EQ(shows(roof, 1) == 0xA0, step.roof) << step.time;
+    }
+}
+
+// A bomb in the queue is its running effect, centred 27 and 21 pixels into its slot; without
+// effects its picture stands at the slot itself.
+TEST_F(BoardViewTest, BombInTheQueueIsDrawnAsItsEffect) {
+    Picture("FishBomb.png", 10, 10, 0x60);
+    Picture("Fuse.png", 6, 4, 0x50);
+    RandomSource effectsRandom{3};
+    EffectFiles files(effectsRandom, [](const std::string& name) -> std::optional<std::string> {
+        if (name != "efBomb.xml") {
+            return std::nullopt;
+        }
+        return "<ParticleEffect Name=\"Bomb\"><Functions/><Morphs><Morph Name=\"Still\" Dim=\"2\"/></Morphs>"
+               "<Particles><Particle Name=\"B\"><Parameter Name=\"Position\" Dim=\"2\" Morph=\"Still\"/>"
+               "</Particle></Particles><ParticleSystems><ParticleSystem Name=\"S\" Template=\"B\" "
+               "InitParticles=\"1\" Resource=\"Fuse.png\"/></ParticleSystems></ParticleEffect>";
+    });
+    ScreenEffects effects(surf, nullptr, files);
+    effects.Prototypes().Load(files, 0);
+    Piece bomb;
+    bomb.kind = kKindBomb;
+    f.s.pieces.push_back(bomb);
+    f.s.queue = {0};
+    const SlotPosition slot = QueueSlotPosition(0);
+    // The fuse picture is 6 x 4: centred on (slot + 27, slot + 21).
+    BoardView withEffects(f.ctx, surf, redraw, &effects);
+    withEffects.DrawQueue(100, "MemoryBufer");
+    EXPECT_EQ(Pixel("MemoryBufer", slot.x + 24, slot.y + 19), 0x50);
+    EXPECT_NE(Pixel("MemoryBufer", slot.x, slot.y), 0x60);
+    surf.ClearSurface("MemoryBufer", 0);
+    view.DrawQueue(100, "MemoryBufer");
+    EXPECT_EQ(Pixel("MemoryBufer", slot.x, slot.y), 0x60);
+    EXPECT_NE(Pixel("MemoryBufer", slot.x + 24, slot.y + 19), 0x50);
 }
 
 TEST_F(BoardViewTest, LightsMarkTheBordersFacingAnOpenNeighbour) {

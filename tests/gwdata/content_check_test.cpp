@@ -5,6 +5,7 @@
 #include "tools/gwdata/content_check.h"
 #include "tools/gwdata/data_build.h"
 #include "tools/gwdata/piece_catalog.h"
+#include "tools/gwdata/pictures/effect_pictures.h"
 
 namespace gwdata {
 namespace {
@@ -28,9 +29,19 @@ ContentIndex Content(const std::function<void(std::vector<DataEntry>&)>& edit = 
       }
     }
   }
+  for (const Picture& picture : DrawEffectPictures()) {
+    pictures.push_back(picture.name);
+  }
   for (const std::string& name : pictures) {
     entries.push_back({name, {1}, kTagPicture});
   }
+  // The hand-written effect files, and the font their texts use.
+  DataSet content;
+  AddContentFiles(GW_SOURCE_DIR "/content", content);
+  for (DataEntry& e : content.archive) {
+    entries.push_back(std::move(e));
+  }
+  entries.push_back({"ArtistikDigits.xml", {1}, kTagFile});
   if (edit) {
     edit(entries);
   }
@@ -134,7 +145,14 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"wrong root", "Scene1_Level2.xml", "Tidecraft_Level", "Tidecraft_Levels",
                    "root tag is not Tidecraft_Level"},
         BrokenCase{"scene names a missing level", "Scene1.xml", "Scene1_Level4.xml", "Scene1_Level9.xml",
-                   "the level file is missing", "Scene1_Level9.xml"}),
+                   "the level file is missing", "Scene1_Level9.xml"},
+        BrokenCase{"effect that does not parse", "efMove.xml", "<Morphs>", "<Morphz>",
+                   "does not load: [TKelParticleEffect.AnalyzeXML]: Effect \"efMove.xml\" XML description has no "
+                   "<Morphs> tag"},
+        BrokenCase{"effect drawing a missing picture", "efBomb.xml", "fxSpark.png", "fxNowhere.png",
+                   "particle system \"Fuse\" draws \"fxNowhere.png\", which is neither a picture nor a font"},
+        BrokenCase{"font effect with a missing font", "efScoreUp.xml", "ArtistikDigits", "Artistic",
+                   "draws \"Artistic\""}),
     [](const ::testing::TestParamInfo<BrokenCase>& param) {
       std::string name = param.param.what;
       for (char& ch : name) {
@@ -142,6 +160,12 @@ INSTANTIATE_TEST_SUITE_P(
       }
       return name;
     });
+
+TEST(ContentCheck, EveryEffectTheGameStartsMustBeThere) {
+  const auto renamed = [](std::vector<DataEntry>& entries) { EntryNamed(entries, "efTitle.xml").name = "efTitles.xml"; };
+  const std::string all = Joined(CheckContent(Content(renamed)));
+  EXPECT_NE(all.find("efTitle.xml: the game starts this effect, but the file is missing"), std::string::npos) << all;
+}
 
 TEST(ContentCheck, TheTutorialPlacementsMustStayLegal) {
   // Without the cell up-right of (382, 250) the "13" there would open toward the outside.

@@ -30,6 +30,9 @@ void WriteText(const fs::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
 
+constexpr const char* kTestEffect =
+    "<ParticleEffect Name=\"T\"><Functions/><Morphs/><Particles/><ParticleSystems/></ParticleEffect>";
+
 // A content folder of a few loose and archived files, built into a data folder once for the
 // whole suite (drawing the pictures takes a while).
 class DataBuild : public ::testing::Test {
@@ -37,7 +40,10 @@ protected:
   static void SetUpTestSuite() {
     root_ = new fs::path(fs::temp_directory_path() / ("gwdata_build_" + std::to_string(::getpid())));
     fs::remove_all(*root_);
-    WriteText(*root_ / "content/archive/effects/efTest.xml", "<Effect/>");
+    // The game's own effect files, which the check requires, beside a test file of ours.
+    fs::create_directories(*root_ / "content/archive/effects");
+    fs::copy(fs::path(GW_SOURCE_DIR) / "content/archive/effects", *root_ / "content/archive/effects");
+    WriteText(*root_ / "content/archive/effects/efTest.xml", kTestEffect);
     WriteText(*root_ / "content/archive/Readme.txt", "hello");
     WriteText(*root_ / "content/data/GameParams.xml", "<GamePlayParams/>");
     WriteText(*root_ / "content/data/lng/English.lng", "lang");
@@ -142,7 +148,7 @@ TEST_F(DataBuild, SameSourcesGiveTheSameBytes) {
 TEST_F(DataBuild, ContentFilesAreCopiedAsTheyAre) {
   const DataEntry* effect = Find(data_->archive, "efTest.xml");
   ASSERT_NE(effect, nullptr) << "archive files are named by their file name alone";
-  EXPECT_EQ(std::string(effect->bytes.begin(), effect->bytes.end()), "<Effect/>");
+  EXPECT_EQ(std::string(effect->bytes.begin(), effect->bytes.end()), kTestEffect);
   EXPECT_NE(Find(data_->archive, "Readme.txt"), nullptr);
   EXPECT_EQ(Find(data_->archive, "notes.md"), nullptr) << "only archive/ and data/ are data";
   EXPECT_EQ(ReadAll(*root_ / "out1/lng/English.lng"), TextBytes("lang"));

@@ -38,3 +38,65 @@ TEST_F(GameHostImplTest, WarningAnchorPointsAboveTheClick) {
 
 }  // namespace
 }  // namespace gw
+
+namespace gw {
+namespace {
+
+class GameHostEffectsTest : public EngineTest {
+protected:
+    int Count(EffectLayer layer) { return engine_.Effects()->List(layer).Count(); }
+};
+
+// The host's effect calls reach the window's effect lists: a slide without a file moves its
+// picture with the moving effect and ends with its path; what cannot start is noted once as
+// missing; removal, clearing and the prototypes' lifetime work by name.
+TEST_F(GameHostEffectsTest, StartRemoveClearAndMissingAssets) {
+    Start();
+    ASSERT_NE(engine_.Effects(), nullptr);
+    EXPECT_NE(engine_.Effects()->Prototypes().Find("efBomb.xml"), nullptr);
+    EXPECT_NE(engine_.Effects()->Cursor().Effect(), nullptr);
+    GameHostImpl host(engine_);
+
+    EffectRequest slide;
+    slide.name = "FishkaMove";
+    slide.picture = "FishStar.png";
+    slide.pathScript = "Set Linear; Set Timing 0.3; Path (600,300) (500,300); Ending Stop;";
+    EXPECT_EQ(host.StartEffect(slide), std::vector<std::string>{"FishStar.png"});
+    EXPECT_EQ(Count(EffectLayer::Upper), 1);
+    for (int frame = 0; frame < 25; ++frame) {
+        Pass();
+    }
+    EXPECT_EQ(Count(EffectLayer::Upper), 0) << "the move ends with its path";
+
+    EffectRequest level;
+    level.name = "Wave";
+    level.file = "efSparkle.xml";
+    level.picture = "FishStar.png";
+    level.lowerList = true;
+    host.StartEffect(level);
+    host.StartEffect(level);
+    EXPECT_EQ(Count(EffectLayer::Lower), 2);
+    host.RemoveEffects("Wave");
+    EXPECT_EQ(Count(EffectLayer::Lower), 0);
+    host.StartEffect(level);
+    host.StartEffect(slide);
+    host.ClearLevelEffects();
+    EXPECT_EQ(Count(EffectLayer::Lower) + Count(EffectLayer::Upper), 0);
+
+    EffectRequest broken = level;
+    broken.file = "efNowhere.xml";
+    EXPECT_TRUE(host.StartEffect(broken).empty());
+    broken.file = "efSparkle.xml";
+    broken.picture = "Gone.png";
+    host.StartEffect(broken);
+    host.StartEffect(broken);
+    EXPECT_EQ(engine_.Missing().Names(), (std::vector<std::string>{"efNowhere.xml", "Gone.png"}));
+
+    host.SetEffectMaxLifetime("efDropSection.xml", 2500);
+    const ParticleEffect& drop = *engine_.Effects()->Prototypes().Find("efDropSection.xml");
+    EXPECT_EQ(drop.Systems().At(0)->MaxLifetime, 2500u);
+    EXPECT_EQ(engine_.Report().EffectsStarted, 5);
+}
+
+}  // namespace
+}  // namespace gw

@@ -3,6 +3,7 @@
 #include "core/xml_parser.h"
 #include "core/xml_text.h"
 #include "tools/gwdata/catalogue_check.h"
+#include "tools/gwdata/effect_check.h"
 #include "tools/gwdata/level_check.h"
 #include "tools/gwdata/shipped_geometry.h"
 #include "tools/gwdata/tutorial_check.h"
@@ -149,6 +150,7 @@ CheckProblems CheckContent(const ContentIndex& content) {
   const int levelCount = CheckScenes(context, problems);
   CheckPathPoints(content, levelCount, problems);
   CheckPictureLists(content, problems);
+  CheckEffects(content, problems);
   return problems;
 }
 

@@ -3,6 +3,7 @@
 #include "tools/gwdata/piece_catalog.h"
 #include "tools/gwdata/pictures/board_pictures.h"
 #include "tools/gwdata/pictures/control_pictures.h"
+#include "tools/gwdata/pictures/effect_pictures.h"
 #include "tools/gwdata/pictures/frame_pictures.h"
 #include "tools/gwdata/pictures/help_pictures.h"
 #include "tools/gwdata/pictures/picture_map.h"
@@ -31,6 +32,7 @@ std::vector<Picture> DrawAllPictures(const ScenePlan& plan) {
   Append(out, DrawBoardPictures());
   Append(out, DrawFramePictures());
   Append(out, DrawBonusSigns());
+  Append(out, DrawEffectPictures());
   Append(out, DrawMapPoints());
   out.push_back(DrawLevelMap(MapPath()));
   out.push_back(DrawScenePanorama(plan));
