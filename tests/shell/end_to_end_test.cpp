@@ -77,6 +77,56 @@ TEST_F(EndToEnd, FocusLostAndRegainedDuringPlayEndsWithTheGamePlayable) {
     EXPECT_NE(report.find("\"GameState\": 1,"), std::string::npos) << report;
 }
 
+struct FlowStep {
+    int64_t frames;  // the run is cut here (16 ms a frame, none drawn in the background)
+    int gameState;
+    std::string topWindow;
+    int level;
+};
+
+// Title -> new game -> Normal -> play -> menu and back with Escape -> focus lost, regained and
+// resumed from the menu -> the level won with the developer key -> its window confirmed -> the
+// level map with the next level.
+TEST_F(EndToEnd, ScriptedGameGoesFromTheTitleThroughALevelToTheMap) {
+    const std::string script = (folders_.Root() / "input.txt").string();
+    std::ofstream(script) << "500 click-control WTitle_BStartGame\n"
+                             "1500 click-control WGameMode_BNormal\n"
+                             "2500 click-control WBetweenLevel_BPlayGame\n"
+                             "9000 key Escape\n"
+                             "10000 key Escape\n"
+                             "11000 focus-lost\n"
+                             "12000 focus-gained\n"
+                             "13000 click-control WGameMenu_BResume\n"
+                             "14000 key Ctrl+F1\n"
+                             "16000 click-control WLevelComplete_BOk\n";
+    const std::vector<FlowStep> steps{
+        {20, 5, "WTitle", 0},        {100, 3, "WBetweenLevel", 0}, {450, 1, "WGame", 0},
+        {600, 4, "WGameMenu", 0},    {660, 1, "WGame", 0},         {720, 4, "WGameMenu", 0},
+        {800, 1, "WGame", 0},        {900, 2, "WLevelComplete", 1}, {1050, 3, "WBetweenLevel", 1},
+    };
+    for (const FlowStep& step : steps) {
+        std::filesystem::remove_all(folders_.User());
+        std::filesystem::create_directories(folders_.User());
+        std::ofstream(folders_.UserFile("options.cfg")) << "[Options]\nDebugMode=970\n";
+        CommandLine line = Line(step.frames);
+        line.inputFile = script;
+        ASSERT_EQ(Run(line), 0) << step.frames;
+        const std::string report = ReadText(line.reportFile);
+        EXPECT_NE(report.find("\"GameState\": " + std::to_string(step.gameState) + ","), std::string::npos)
+            << step.frames << ": " << report;
+        EXPECT_NE(report.find("\"TopWindow\": \"" + step.topWindow + "\""), std::string::npos) << report;
+        EXPECT_NE(report.find("\"Level\": " + std::to_string(step.level) + ","), std::string::npos) << report;
+    }
+}
+
+TEST_F(EndToEnd, ClickOnAControlThatIsNotShownFailsTheRun) {
+    const std::string script = (folders_.Root() / "input.txt").string();
+    std::ofstream(script) << "100 click-control WGameMenu_BResume\n";
+    CommandLine line = Line(100);
+    line.inputFile = script;
+    EXPECT_EQ(Run(line), 2);
+}
+
 TEST_F(EndToEnd, BadInputScriptStopsBeforeStarting) {
     const std::string script = (folders_.Root() / "input.txt").string();
     std::ofstream(script) << "10 fly 1 2\n";
