@@ -25,7 +25,7 @@ struct Game::Parts {
           view(ctx, services.surfaces, services.redraw, services.effects),
           input(ctx, services.redraw, demo),
           level(ctx, view, input, services.archive),
-          flow(ctx, level, services.archive),
+          flow(ctx, services.archive),
           title(services.surfaces, services.redraw),
           map(services.host, services.surfaces, services.redraw) {}
 

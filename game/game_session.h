@@ -112,6 +112,7 @@ struct GameSession {
     bool helpWanted = false;  // the next piece must help finish a layer
     bool queueHold = false;   // a tutorial hint is up: no new pieces, no throwing
     int tutorialStep = 1;
+    bool tutorialOff = false;  // a level started directly (level design) shows no tutorial
     bool firstFullQueueWarned = false;  // once per run of the program, in scene 1
 
     int viewOffset = 0;

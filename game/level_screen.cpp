@@ -32,7 +32,7 @@ void LevelScreen::Tick(uint32_t now) {
             TickElementsEnter(ctx_, now);
             // A hint that would pause the level's start stays shut without the tutorial, and a
             // hint the interface does not have must not leave the level paused under nothing.
-            if (s.gameState == GameState::Paused && (tutorialOff_ || ctx_.host.TopWindow() != "WHint6")) {
+            if (s.gameState == GameState::Paused && (s.tutorialOff || ctx_.host.TopWindow() != "WHint6")) {
                 ctx_.host.HideModal("WHint6");
                 s.gameState = GameState::Playing;
             }

@@ -23,15 +23,11 @@ public:
     void Draw(uint32_t now, const std::function<void()>& drawWindows) override;
     bool Mouse(const platform::Event& event, uint32_t now, const std::string& topWindow) override;
 
-    // Started without the tutorial (from the command line): the hints stay shut.
-    void SetTutorialOff(bool off) { tutorialOff_ = off; }
-
 private:
     GameContext& ctx_;
     BoardView& view_;
     GameplayInput& input_;
     std::function<FileFolder*()> archive_;
-    bool tutorialOff_ = false;
     int prevMouseX_ = 0;
     int prevMouseY_ = 0;
 };

@@ -5,7 +5,6 @@
 #include "game/layer_progress.h"
 #include "game/level_flow.h"
 #include "game/level_loader.h"
-#include "game/level_screen.h"
 
 namespace gw {
 namespace {
@@ -76,7 +75,7 @@ bool ScreenFlow::PlayLevel(uint32_t now) {
         LoadScene(s.sceneNumber + 1);
         s.levelNumber = 0;
     }
-    level_.SetTutorialOff(false);
+    s.tutorialOff = false;
     if (!gw::StartLevel(ctx_, *archive, s.levelNumber, now)) {
         return false;
     }
@@ -212,7 +211,7 @@ bool ScreenFlow::StartLevelDirect(int scene, int level, uint32_t now) {
     }
     // The scene background shows the levels before this one as finished.
     ctx_.session.levelNumber = level;
-    level_.SetTutorialOff(true);
+    ctx_.session.tutorialOff = true;
     levelLoaded_ = gw::StartLevel(ctx_, *archive, level, now);
     return levelLoaded_;
 }

@@ -9,15 +9,13 @@
 namespace gw {
 
 class FileFolder;
-class LevelScreen;
 
 // The way between the screens: title, level map, level, the windows over a level and the
 // level's end. Each public function is what a button of the interface does (the game window
 // publishes them under the interface's handler names) or what Escape does.
 class ScreenFlow {
 public:
-    ScreenFlow(GameContext& ctx, LevelScreen& level, std::function<FileFolder*()> archive)
-        : ctx_(ctx), level_(level), archive_(std::move(archive)) {}
+    ScreenFlow(GameContext& ctx, std::function<FileFolder*()> archive) : ctx_(ctx), archive_(std::move(archive)) {}
 
     // Title: "Start game" skips the choice between a new and a saved game for a player who
     // has not played yet.
@@ -65,7 +63,6 @@ private:
     void StartMapMusic();
 
     GameContext& ctx_;
-    LevelScreen& level_;
     std::function<FileFolder*()> archive_;
     GameState savedState_ = GameState::Title;
     bool levelLoaded_ = false;
