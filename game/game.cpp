@@ -10,6 +10,7 @@
 #include "game/level_flow.h"
 #include "game/level_loader.h"
 #include "game/level_screen.h"
+#include "game/player_windows.h"
 #include "game/screen_flow.h"
 #include "game/state_hash.h"
 #include "game/windows_only_screen.h"
@@ -37,6 +38,7 @@ struct Game::Parts {
     std::unique_ptr<Autoplay> autoplay;
     LevelScreen level;
     ScreenFlow flow;
+    std::unique_ptr<PlayerWindows> players;
     // The title's cat and fish and the map's path replace these plain screens as they come.
     WindowsOnlyScreen title;
     WindowsOnlyScreen map;
@@ -63,6 +65,13 @@ bool Game::StartLevel(int scene, int level, uint32_t now) {
 }
 
 ScreenFlow& Game::Flow() { return parts_->flow; }
+
+void Game::AttachPlayers(GridAccess& grids, const std::string& userFolder) {
+    parts_->players = std::make_unique<PlayerWindows>(parts_->ctx, grids, userFolder);
+    parts_->flow.SetPlayers(&parts_->players->Roster());
+}
+
+PlayerWindows* Game::Players() { return parts_->players.get(); }
 
 GameState Game::SavedState() const { return parts_->flow.SavedState(); }
 

@@ -6,6 +6,7 @@
 #include "game/level_flow.h"
 #include "game/level_loader.h"
 #include "game/level_screen.h"
+#include "game/players.h"
 
 namespace gw {
 namespace {
@@ -32,6 +33,12 @@ void ScreenFlow::SetLevelCaption() {
 }
 
 void ScreenFlow::StartMapMusic() { ctx_.host.PlayMusic("vibe-bgm.mo3", 1000, 1000, ctx_.random.Next(24)); }
+
+void ScreenFlow::SavePlayerState() {
+    if (players_ != nullptr) {
+        players_->SavePlayerState();
+    }
+}
 
 void ScreenFlow::ShowLevelMap() {
     ctx_.session.gameState = GameState::LevelMap;
@@ -64,7 +71,10 @@ void ScreenFlow::PlaySavedGame() {
     ShowLevelMap();
 }
 
-void ScreenFlow::ChooseGameMode(int mode) { ctx_.session.gameMode = mode; }
+void ScreenFlow::ChooseGameMode(int mode) {
+    ctx_.session.gameMode = mode;
+    SavePlayerState();
+}
 
 bool ScreenFlow::PlayLevel(uint32_t now) {
     GameSession& s = ctx_.session;
@@ -111,6 +121,7 @@ void ScreenFlow::ConfirmLevelComplete() {
         s.levelNumber = 0;
     }
     SnapshotScores(s);
+    SavePlayerState();
     ShowLevelMap();
     StartMapMusic();
 }
