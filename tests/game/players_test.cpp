@@ -35,8 +35,6 @@ public:
 class PlayersTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("gw_players_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         host.properties["WResource_LWelcome.Caption"] = "Welcome,";
@@ -53,16 +51,13 @@ protected:
         return grids.Column("WChangePlayer_GPlayers", 0);
     }
 
-    std::filesystem::path dir;
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("gw_players_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     test::RecordingHost host;
     RecordingGrids grids;
     GameSession session;
-    Players players{host, grids, session, (std::filesystem::temp_directory_path() /
-                                           ("gw_players_" + std::string(::testing::UnitTest::GetInstance()
-                                                                            ->current_test_info()
-                                                                            ->name())) /
-                                           "players.dat")
-                                              .string()};
+    Players players{host, grids, session, (dir / "players.dat").string()};
 };
 
 TEST(PlayersScramble, TwentyBytesGiveSixteenTransposedAndFourXoredBytes) {
