@@ -99,7 +99,7 @@ TEST(GameReport, JsonWithEscapedNames) {
     EXPECT_EQ(report.ToJson(),
               "{\n  \"GameState\": 5,\n  \"Scene\": 0,\n  \"Level\": 0,\n  \"Score\": 0,\n"
               "  \"Windows\": [\"WTitle\", \"W\\\"odd\\\\\\u000a\\u00e9\"],\n  \"Frames\": 60,\n"
-              "  \"StateHash\": \"0\"\n}\n");
+              "  \"StateHash\": \"0\",\n  \"Player\": \"\"\n}\n");
 }
 
 TEST(Screenshot, ConvertsBothPixelFormats) {
