@@ -144,8 +144,9 @@ void PlayerWindows::ClearHighScores() {
 std::string PlayerWindows::GameCompleteOk() {
     GameSession& s = ctx_.session;
     const std::string typed = CleanPlayerName(ctx_.host.GetProperty("WGameComplete_EName", "Caption"));
+    const std::string name = typed.empty() ? "Player" : typed;
     table_ = LoadHighScores(highScoresPath_);
-    AddHighScore(table_, {typed.empty() ? "Player" : typed, s.totalScore, false});
+    AddHighScore(table_, {name, s.totalScore, false});
     SaveHighScores(highScoresPath_, table_);
     s.totalScore = 0;
     s.savedTotalScore = 0;
@@ -158,7 +159,7 @@ std::string PlayerWindows::GameCompleteOk() {
     FillHighScoresGrid();
     BackToTitleWith("WHighScores");
     ctx_.host.PlayMusic("vibe-bgm.mo3", 1000, 1000, ctx_.random.Next(24));
-    return typed;
+    return name;
 }
 
 void PlayerWindows::AfterGameCompleteOk() {

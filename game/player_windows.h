@@ -39,7 +39,7 @@ public:
     void AskClearHighScores();
     void ClearHighScores();
     // The game-complete window's OK: the name entered (or "Player") joins the table, the
-    // player starts over. Returns the name, which the options keep for the next time.
+    // player starts over. Returns the name used, which the options keep for the next time.
     std::string GameCompleteOk();
     void AfterGameCompleteOk();
 

@@ -1,6 +1,7 @@
 // The game window's side of the players and the high scores: the grids they fill, the handler
 // names the players' and high-score windows call, and Enter on the name windows.
 #include <memory>
+#include <utility>
 
 #include "core/game_error.h"
 #include "game/player_windows.h"
@@ -38,9 +39,15 @@ public:
             g->AddCells(list);
         }
     }
+    // A row chosen by the game is not the player's click: the grid's click sound and script
+    // (which would choose that row's player once the queued scripts run) stay quiet.
     void SelectGridRow(const std::string& grid, int row) override {
         if (Grid* g = Find(grid)) {
+            const std::string script = std::exchange(g->OnMouseDown, std::string());
+            const std::string sound = std::exchange(g->SoundMouseDown, std::string());
             g->SetPosition(row);
+            g->OnMouseDown = script;
+            g->SoundMouseDown = sound;
         }
     }
     int SelectedGridRow(const std::string& grid) override {

@@ -71,7 +71,7 @@ TEST_F(PlayerWindowsTest, UnfinishedGamesShowOnceAndAreNeverSaved) {
 
     session.totalScore = 450;
     Type("WGameComplete_EName", "   ");
-    EXPECT_EQ(windows.GameCompleteOk(), "");
+    EXPECT_EQ(windows.GameCompleteOk(), "Player");
     EXPECT_EQ(ScoreRows(), (std::vector<std::string>{"1 Cid 800", "2 Player 450", "3 Dan 100"}));
     const HighScoreTable saved = LoadHighScores((dir / "HighScores.dat").string());
     ASSERT_EQ(saved.size(), 3u);
