@@ -26,5 +26,7 @@ struct GameReport {
 // `text` as a JSON string literal, quotes included. Bytes above 127 are taken as Latin-1,
 // the game's 8-bit text.
 std::string JsonString(const std::string& text);
+// `text` as a JSON string literal when it is UTF-8 (player names): its bytes above 127 stay.
+std::string JsonUtf8String(const std::string& text);
 
 }  // namespace gw

@@ -7,6 +7,8 @@
 #include <span>
 #include <string>
 
+#include <unistd.h>
+
 #include "core/game_error.h"
 #include "game/null_game_host.h"
 #include "game/players.h"
@@ -29,7 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const gw::GameError&) {
         // A clear error is the expected answer to a bad file.
     }
-    static const std::string path = (std::filesystem::temp_directory_path() / "gw_fuzz_players.dat").string();
+    // One file per process, so parallel fuzzing jobs do not read each other's input.
+    static const std::string path =
+        (std::filesystem::temp_directory_path() / ("gw_fuzz_players_" + std::to_string(getpid()) + ".dat")).string();
     std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
                                                                    static_cast<std::streamsize>(size));
     gw::NullGameHost host;

@@ -100,6 +100,8 @@ TEST(GameReport, JsonWithEscapedNames) {
               "{\n  \"GameState\": 5,\n  \"Scene\": 0,\n  \"Level\": 0,\n  \"Score\": 0,\n"
               "  \"Windows\": [\"WTitle\", \"W\\\"odd\\\\\\u000a\\u00e9\"],\n  \"Frames\": 60,\n"
               "  \"StateHash\": \"0\",\n  \"Player\": \"\"\n}\n");
+    report.Player = "Ёж \"Q\"";
+    EXPECT_NE(report.ToJson().find("\"Player\": \"Ёж \\\"Q\\\"\""), std::string::npos) << report.ToJson();
 }
 
 TEST(Screenshot, ConvertsBothPixelFormats) {
