@@ -11,6 +11,7 @@
 #include "game/level_loader.h"
 #include "game/level_map_screen.h"
 #include "game/level_screen.h"
+#include "game/player_windows.h"
 #include "game/screen_flow.h"
 #include "game/state_hash.h"
 #include "game/windows_only_screen.h"
@@ -38,6 +39,7 @@ struct Game::Parts {
     std::unique_ptr<Autoplay> autoplay;
     LevelScreen level;
     ScreenFlow flow;
+    std::unique_ptr<PlayerWindows> players;
     // The title's cat and fish replace this plain screen when they come.
     WindowsOnlyScreen title;
     LevelMapScreen map;
@@ -64,6 +66,13 @@ bool Game::StartLevel(int scene, int level, uint32_t now) {
 }
 
 ScreenFlow& Game::Flow() { return parts_->flow; }
+
+void Game::AttachPlayers(GridAccess& grids, const std::string& userFolder) {
+    parts_->players = std::make_unique<PlayerWindows>(parts_->ctx, grids, userFolder);
+    parts_->flow.SetPlayers(&parts_->players->Roster());
+}
+
+PlayerWindows* Game::Players() { return parts_->players.get(); }
 
 GameState Game::SavedState() const { return parts_->flow.SavedState(); }
 

@@ -17,6 +17,8 @@
 namespace gw {
 
 class FileFolder;
+class GridAccess;
+class PlayerWindows;
 class Screen;
 class ScreenEffects;
 class ScreenFlow;
@@ -51,6 +53,11 @@ public:
     bool StartLevel(int scene, int level, uint32_t now);
     // The way between the screens; its functions are what the interface's buttons do.
     ScreenFlow& Flow();
+    // The named players and the high scores, with their files in `userFolder`. Until they are
+    // attached the game runs without a player (progress is not saved).
+    void AttachPlayers(GridAccess& grids, const std::string& userFolder);
+    // nullptr until attached.
+    PlayerWindows* Players();
     // From now on the computer plays the level, through the mouse events AutoplayEvents makes.
     void EnableAutoplay();
     void AutoplayEvents(uint32_t now, std::vector<platform::Event>& out);

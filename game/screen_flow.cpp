@@ -5,6 +5,7 @@
 #include "game/layer_progress.h"
 #include "game/level_flow.h"
 #include "game/level_loader.h"
+#include "game/players.h"
 
 namespace gw {
 namespace {
@@ -31,6 +32,12 @@ void ScreenFlow::SetLevelCaption() {
 }
 
 void ScreenFlow::StartMapMusic() { ctx_.host.PlayMusic("vibe-bgm.mo3", 1000, 1000, ctx_.random.Next(24)); }
+
+void ScreenFlow::SavePlayerState() {
+    if (players_ != nullptr) {
+        players_->SavePlayerState();
+    }
+}
 
 void ScreenFlow::ShowLevelMap() {
     ctx_.session.gameState = GameState::LevelMap;
@@ -63,7 +70,10 @@ void ScreenFlow::PlaySavedGame() {
     ShowLevelMap();
 }
 
-void ScreenFlow::ChooseGameMode(int mode) { ctx_.session.gameMode = mode; }
+void ScreenFlow::ChooseGameMode(int mode) {
+    ctx_.session.gameMode = mode;
+    SavePlayerState();
+}
 
 bool ScreenFlow::PlayLevel(uint32_t now) {
     GameSession& s = ctx_.session;
@@ -110,6 +120,7 @@ void ScreenFlow::ConfirmLevelComplete() {
         s.levelNumber = 0;
     }
     SnapshotScores(s);
+    SavePlayerState();
     ShowLevelMap();
     StartMapMusic();
 }

@@ -9,6 +9,7 @@
 namespace gw {
 
 class FileFolder;
+class Players;
 
 // The way between the screens: title, level map, level, the windows over a level and the
 // level's end. Each public function is what a button of the interface does (the game window
@@ -53,6 +54,8 @@ public:
     bool StartLevelDirect(int scene, int level, uint32_t now);
 
     GameState SavedState() const { return savedState_; }
+    // The current player's progress is saved when a game mode is chosen and a level is done.
+    void SetPlayers(Players* players) { players_ = players; }
     // A level is in memory, so the level screen has something to show.
     bool LevelLoaded() const { return levelLoaded_; }
 
@@ -61,11 +64,13 @@ private:
     void ShowLevelMap();
     void SetLevelCaption();
     void StartMapMusic();
+    void SavePlayerState();
 
     GameContext& ctx_;
     std::function<FileFolder*()> archive_;
     GameState savedState_ = GameState::Title;
     bool levelLoaded_ = false;
+    Players* players_ = nullptr;
 };
 
 }  // namespace gw

@@ -21,14 +21,11 @@ struct GameReport {
     std::string Music;                 // the music playing, "" when none
     int64_t EffectsStarted = 0;        // screen effects created since the start
     std::vector<std::string> MissingAssets;  // asked for by name and not found
+    std::string Player;                // the current player's name; "" when there is none
 
     std::string ToJson() const;
     // Throws GameError when the file cannot be written.
     void Save(const std::string& path) const;
 };
-
-// `text` as a JSON string literal, quotes included. Bytes above 127 are taken as Latin-1,
-// the game's 8-bit text.
-std::string JsonString(const std::string& text);
 
 }  // namespace gw

@@ -5,6 +5,7 @@
 #include "assets/file_folder.h"
 #include "core/game_error.h"
 #include "core/log.h"
+#include "game/player_windows.h"
 #include "game/screen_flow.h"
 #include "gfx/picture_loader.h"
 #include "shell/window_memory.h"
@@ -146,6 +147,9 @@ GameReport GameWindow::Report() const {
     if (game_) {
         report.GameState = static_cast<int32_t>(game_->State());
         report.Scene = game_->Scene();
+        if (game_->Players() != nullptr) {
+            report.Player = game_->Players()->Roster().CurrentName();
+        }
         if (game_->LevelStarted()) {
             report.Level = game_->Level();
             report.Score = game_->Score();

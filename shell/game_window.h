@@ -196,6 +196,10 @@ private:
     void PassToInterface(const platform::Event& event);
     // The handler methods the interface scripts call by name (shell/screen_flow_wiring.cpp).
     void PublishHandlers();
+    // The players' and high-score windows (shell/players_wiring.cpp).
+    void PublishPlayerHandlers();
+    void StartPlayers();
+    bool PlayerEnter();
     void ChooseGameMode(int mode);
     void PlayLevel();
     // A key: Enter, Escape and the developer keys first, then the window on top.
@@ -264,6 +268,7 @@ private:
     std::unique_ptr<EffectFiles> effectFiles_;
     std::unique_ptr<ScreenEffects> effects_;
     // The gameplay's services and the game itself (made in RunGame, destroyed first).
+    std::unique_ptr<GridAccess> playerGrids_;
     std::unique_ptr<GameHostImpl> host_;
     std::unique_ptr<Game> game_;
 };

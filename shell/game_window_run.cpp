@@ -39,6 +39,7 @@ void GameWindow::RunGame() {
         CheckFreeSpace();
         MarkWholeScreenDirty();
         CreateGame();
+        StartPlayers();
         ReopenArchive();
         loading_ = false;
         ResetInterfaceInput();

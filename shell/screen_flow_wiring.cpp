@@ -51,6 +51,7 @@ void GameWindow::PublishHandlers() {
             }
         };
     };
+    PublishPlayerHandlers();
     handlers_.Publish("WHint4_BOk_MouseUp", hintOk(true));
     for (const char* hint : {"WHint6_BOk_MouseUp", "WHint7_BOk_MouseUp", "WHint10_BOk_MouseUp"}) {
         handlers_.Publish(hint, hintOk(false));
@@ -93,6 +94,9 @@ void GameWindow::KeyDown(const platform::Event& event) {
         } catch (const std::exception& e) {
             AppException(GameError("Exception error in TKelGameEngine.CheckPressEscape! " + std::string(e.what())).what());
         }
+        return;
+    }
+    if (event.key == platform::vk::Return && PlayerEnter()) {
         return;
     }
     if (options_.Debug() && DebugKey(event)) {

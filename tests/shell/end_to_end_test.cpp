@@ -84,12 +84,14 @@ struct FlowStep {
     int level;
 };
 
-// Title -> new game -> Normal -> play -> menu and back with Escape -> focus lost, regained and
+// A first name -> title -> new game -> Normal -> play -> menu and back with Escape -> focus lost, regained and
 // resumed from the menu -> the level won with the developer key -> its window confirmed -> the
 // level map with the next level.
 TEST_F(EndToEnd, ScriptedGameGoesFromTheTitleThroughALevelToTheMap) {
     const std::string script = (folders_.Root() / "input.txt").string();
-    std::ofstream(script) << "500 click-control WTitle_BStartGame\n"
+    std::ofstream(script) << "100 text Anna\n"
+                             "200 key Enter\n"
+                             "500 click-control WTitle_BStartGame\n"
                              "1500 click-control WGameMode_BNormal\n"
                              "2500 click-control WBetweenLevel_BPlayGame\n"
                              "9000 key Escape\n"
@@ -100,7 +102,7 @@ TEST_F(EndToEnd, ScriptedGameGoesFromTheTitleThroughALevelToTheMap) {
                              "14000 key Ctrl+F1\n"
                              "16000 click-control WLevelComplete_BOk\n";
     const std::vector<FlowStep> steps{
-        {20, 5, "WTitle", 0},        {100, 3, "WBetweenLevel", 0}, {450, 1, "WGame", 0},
+        {5, 5, "WYourName", 0},      {20, 5, "WTitle", 0},         {100, 3, "WBetweenLevel", 0}, {450, 1, "WGame", 0},
         {600, 4, "WGameMenu", 0},    {660, 1, "WGame", 0},         {720, 4, "WGameMenu", 0},
         {800, 1, "WGame", 0},        {900, 2, "WLevelComplete", 1}, {1050, 3, "WBetweenLevel", 1},
     };
@@ -112,6 +114,9 @@ TEST_F(EndToEnd, ScriptedGameGoesFromTheTitleThroughALevelToTheMap) {
         line.inputFile = script;
         ASSERT_EQ(Run(line), 0) << step.frames;
         const std::string report = ReadText(line.reportFile);
+        if (step.frames > 20) {
+            EXPECT_NE(report.find("\"Player\": \"Anna\""), std::string::npos) << report;
+        }
         EXPECT_NE(report.find("\"GameState\": " + std::to_string(step.gameState) + ","), std::string::npos)
             << step.frames << ": " << report;
         EXPECT_NE(report.find("\"TopWindow\": \"" + step.topWindow + "\""), std::string::npos) << report;

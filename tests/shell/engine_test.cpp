@@ -35,9 +35,12 @@ TEST_F(EngineTest, StartUpReachesTheTitleWithTheWorkSurfaces) {
     EXPECT_TRUE(std::filesystem::exists(folders_.UserFile("temp/game.zxc")));
     EXPECT_FALSE(std::filesystem::exists(folders_.UserFile("temp/game.zxc.part")));
     Pass();
-    ASSERT_FALSE(display_.LastRects().empty());  // the first frame shows the whole screen
-    for (const platform::Rect& r : display_.LastRects()) {
-        EXPECT_EQ(r, (platform::Rect{0, 0, 800, 600}));
+    // The first frame shows the whole screen; a fresh user folder also opens the first-name
+    // window, whose own rectangle lies inside it.
+    const std::vector<platform::Rect>& rects = display_.LastRects();
+    EXPECT_NE(std::find(rects.begin(), rects.end(), platform::Rect{0, 0, 800, 600}), rects.end());
+    for (const platform::Rect& r : rects) {
+        EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= 800 && r.bottom <= 600);
     }
     EXPECT_EQ(engine_.Stats().TotalFrames, 1);
 }

@@ -108,6 +108,8 @@ TEST(GameReport, JsonWithEscapedNames) {
                               "  \"EffectsStarted\": 312,\n", "  \"MissingAssets\": [\"efGone.xml\"]"}) {
         EXPECT_NE(json.find(field), std::string::npos) << field << " in " << json;
     }
+    report.Player = "Ёж \"Q\"";
+    EXPECT_NE(report.ToJson().find("\"Player\": \"Ёж \\\"Q\\\"\""), std::string::npos) << report.ToJson();
 }
 
 TEST(Screenshot, ConvertsBothPixelFormats) {
