@@ -1,6 +1,7 @@
 #include "tools/gwdata/language_check.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -12,7 +13,7 @@ namespace {
 
 constexpr const char* kRadioPrefix = "WLanguage_RB";
 
-// (object, property) pairs a language file sets; problems for anything not in the usual shape.
+// (object, property) pairs a language file sets.
 using TextKeys = std::set<std::pair<std::string, std::string>>;
 
 std::set<std::string> InterfaceNames(const ContentIndex& content) {
@@ -32,14 +33,16 @@ std::set<std::string> InterfaceNames(const ContentIndex& content) {
   return names;
 }
 
-TextKeys ReadTexts(const LanguageFile& file, const std::set<std::string>& names, CheckProblems& problems) {
+// None when the file is no language file at all (one problem says so, not one per text).
+std::optional<TextKeys> ReadTexts(const LanguageFile& file, const std::set<std::string>& names,
+                                  CheckProblems& problems) {
   TextKeys keys;
   gw::XmlParser parser;
   parser.LoadFromText(file.text);
   const gw::XmlTag* root = parser.GetTag(0);
   if (!root || root->Name != "KelInterface") {
     problems.Add("lng/" + file.name, "missing, or its root tag is not KelInterface");
-    return keys;
+    return std::nullopt;
   }
   for (int k = 0; k < root->TagCount(); ++k) {
     const gw::XmlTag& o = *root->GetTag(k);
@@ -84,14 +87,15 @@ void CheckLanguages(const ContentIndex& content, const std::vector<LanguageFile>
   if (english == files.end()) {
     problems.Add(std::string("lng/") + kEnglishLanguageFile, "missing: switching back to English needs it");
   }
-  const TextKeys englishKeys = english == files.end() ? TextKeys{} : ReadTexts(*english, names, problems);
+  const TextKeys englishKeys =
+      english == files.end() ? TextKeys{} : ReadTexts(*english, names, problems).value_or(TextKeys{});
   for (const LanguageFile& file : files) {
     if (file.name == kEnglishLanguageFile) {
       continue;
     }
-    const TextKeys keys = ReadTexts(file, names, problems);
+    const std::optional<TextKeys> keys = ReadTexts(file, names, problems);
     for (const auto& [object, property] : englishKeys) {
-      if (!keys.contains({object, property})) {
+      if (keys && !keys->contains({object, property})) {
         problems.Add("lng/" + file.name, "lacks the " + property + " of \"" + object + "\" that English has");
       }
     }
