@@ -32,7 +32,7 @@ std::string GameReport::ToJson() const {
     return "{\n  \"GameState\": " + std::to_string(GameState) + ",\n  \"Scene\": " + std::to_string(Scene) +
            ",\n  \"Level\": " + std::to_string(Level) + ",\n  \"Score\": " + std::to_string(Score) +
            ",\n  \"Windows\": [" + windows + "],\n  \"Frames\": " + std::to_string(Frames) +
-           ",\n  \"StateHash\": \"" + std::to_string(StateHash) + "\"\n}\n";
+           ",\n  \"StateHash\": \"" + std::to_string(StateHash) + "\",\n  \"Language\": " + JsonString(Language) + "\n}\n";
 }
 
 void GameReport::Save(const std::string& path) const { WriteFileAtomically(path, ToJson()); }

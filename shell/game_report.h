@@ -16,6 +16,7 @@ struct GameReport {
     std::vector<std::string> Windows;  // open interface windows, bottom first
     int64_t Frames = 0;                // frames drawn
     uint64_t StateHash = 0;            // of the level in play; 0 when none
+    std::string Language;              // the code of the language in use ("ENU")
 
     std::string ToJson() const;
     // Throws GameError when the file cannot be written.

@@ -23,6 +23,7 @@
 #include "shell/game_paths.h"
 #include "shell/game_host_impl.h"
 #include "shell/game_report.h"
+#include "shell/languages.h"
 #include "shell/sound/game_sound.h"
 #include "ui/font_engine.h"
 #include "ui/interface_engine.h"
@@ -47,6 +48,8 @@ struct EngineServices {
     std::vector<std::string> arguments;
     // The sound output; none means a silent stand-in the engine makes itself.
     platform::Audio* audio = nullptr;
+    // The desktop's messages locale ("de_DE.UTF-8"); picks the language on the first start.
+    std::string desktopLocale{};
 };
 
 // The game window: owns everything the game runs on for the whole run and wires the modules
@@ -86,6 +89,8 @@ public:
 
     // --- display and options (game_window.cpp) ---
     void ChangewindowMode();
+    // Opens the display again in the current mode and depth of the options.
+    void ReopenDisplay();
     void ApplyWindowStyle();
     void LoadOptions();
     void SaveOptions();
@@ -126,6 +131,9 @@ public:
     RedrawList& Redraw() { return redraw_; }
     // The tick of the frame being run.
     uint32_t FrameTick() const { return frameTick_; }
+
+    // The languages (shell/language_wiring.cpp); none before the interface is loaded.
+    LanguageSwitch* Languages() const { return languages_.get(); }
 
     // Starts a level directly (the developer option --start-level), optionally with the
     // autoplay player. False when the level cannot be started.
@@ -190,6 +198,21 @@ private:
     // display).
     void SyncInterfaceGraphic();
 
+    // Languages (language_wiring.cpp): the stored or the desktop's language, applied.
+    void StartLanguages();
+    void PublishLanguageHandlers();
+    void WLanguage_BOk_MouseUp();
+    // The in-level score and level labels, written again after a language change.
+    void RefreshGameLabels();
+
+    // The options window (options_wiring.cpp).
+    void PublishOptionsHandlers();
+    void WOptions_BOk_MouseUp();
+    void WOptions_BCancel_MouseUp();
+    void WOptions_SMusicVolume_Change();
+    void WOptions_SSoundVolume_Change();
+    int SliderPosition(const std::string& slider);
+
     // Sound (sound_wiring.cpp): stops and frees every sound and stops the output.
     void FreeSounds();
 
@@ -241,6 +264,8 @@ private:
     std::vector<platform::Event> autoplayEvents_;  // reused every frame
     std::unique_ptr<FontEngine> fontEngine_;
     std::unique_ptr<InterfaceEngine> interface_;
+    // Works on the interface engine, so it goes first.
+    std::unique_ptr<LanguageSwitch> languages_;
     // The gameplay's services and the game itself (made in RunGame, destroyed first).
     std::unique_ptr<GameHostImpl> host_;
     std::unique_ptr<Game> game_;

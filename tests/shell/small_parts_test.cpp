@@ -96,10 +96,11 @@ TEST(GameReport, JsonWithEscapedNames) {
     report.GameState = 5;
     report.Windows = {"WTitle", "W\"odd\\\n\xE9"};
     report.Frames = 60;
+    report.Language = "DEU";
     EXPECT_EQ(report.ToJson(),
               "{\n  \"GameState\": 5,\n  \"Scene\": 0,\n  \"Level\": 0,\n  \"Score\": 0,\n"
               "  \"Windows\": [\"WTitle\", \"W\\\"odd\\\\\\u000a\\u00e9\"],\n  \"Frames\": 60,\n"
-              "  \"StateHash\": \"0\"\n}\n");
+              "  \"StateHash\": \"0\",\n  \"Language\": \"DEU\"\n}\n");
 }
 
 TEST(Screenshot, ConvertsBothPixelFormats) {
