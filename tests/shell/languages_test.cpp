@@ -171,3 +171,21 @@ TEST_F(LanguageTest, WithoutTheFolderTheInterfaceKeepsItsOwnTexts) {
 
 }  // namespace
 }  // namespace gw
+
+namespace gw {
+namespace {
+
+// The whole program: the language stored in the user's settings is the one the run reports.
+TEST_F(HeadlessRunTest, TheReportNamesTheStoredLanguage) {
+    for (const char* code : {"DEU", "FRA", "RUS", "ESP", "ENU"}) {
+        std::ofstream(folders_.UserFile("settings.ini"))
+            << "[" << kLanguageKeyPath << "]\n" << kLanguageValue << "=" << code << "\n";
+        ASSERT_EQ(Run(Line(5)), 0) << code;
+        EXPECT_NE(ReadText((folders_.Root() / "report.json").string()).find(std::string("\"Language\": \"") + code),
+                  std::string::npos)
+            << code;
+    }
+}
+
+}  // namespace
+}  // namespace gw
