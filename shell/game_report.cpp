@@ -69,6 +69,7 @@ std::string GameReport::ToJson() const {
     json.Add("Music", Music);
     json.Add("EffectsStarted", EffectsStarted);
     json.Add("MissingAssets", MissingAssets);
+    json.Add("Language", Language);
     return json.Text();
 }
 

@@ -22,6 +22,7 @@ struct GameReport {
     int64_t EffectsStarted = 0;        // screen effects created since the start
     std::vector<std::string> MissingAssets;  // asked for by name and not found
     std::string Player;                // the current player's name; "" when there is none
+    std::string Language;              // the code of the language in use ("ENU")
 
     std::string ToJson() const;
     // Throws GameError when the file cannot be written.

@@ -49,7 +49,9 @@ public:
           script_(std::move(script)),
           engine_(EngineServices{*platform.window, *platform.display, clock, *platform.systemInfo,
                                  *platform.clipboard, *platform.openExternal, settings, random,
-                                 std::move(paths), line.arguments, platform.audio.get()}) {}
+                                 std::move(paths), line.arguments, platform.audio.get(),
+                                 MessagesLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
+                                                std::getenv("LANG"))}) {}
 
     int Run();
 

@@ -63,9 +63,14 @@ void GameWindow::ResumeFromMenu() {
 // redrawn as it was. The game image stays 800 x 600 in both modes (full screen scales it to
 // the desktop), so the display is always asked for that size.
 void GameWindow::ChangewindowMode() {
+    options_.FullScreenMode = (options_.FullScreenMode + 1) % 2;
+    ReopenDisplay();
+}
+
+// Also the way to a new colour depth in the same mode.
+void GameWindow::ReopenDisplay() {
     try {
         PauseGameTime();
-        options_.FullScreenMode = (options_.FullScreenMode + 1) % 2;
         SaveOptions();
         ReleaseDisplayAndSurfaces();
         ApplyWindowStyle();
@@ -144,6 +149,7 @@ GameReport GameWindow::Report() const {
     }
     report.Frames = stats_.TotalFrames;
     report.EffectsStarted = effects_ ? effects_->Started() : 0;
+    report.Language = languages_ ? languages_->Current() : kEnglishLanguage;
     if (game_) {
         report.GameState = static_cast<int32_t>(game_->State());
         report.Scene = game_->Scene();

@@ -24,6 +24,7 @@
 #include "shell/game_paths.h"
 #include "shell/game_host_impl.h"
 #include "shell/game_report.h"
+#include "shell/languages.h"
 #include "shell/sound/game_sound.h"
 #include "fx/effect_files.h"
 #include "fx/screen_effects.h"
@@ -50,6 +51,8 @@ struct EngineServices {
     std::vector<std::string> arguments;
     // The sound output; none means a silent stand-in the engine makes itself.
     platform::Audio* audio = nullptr;
+    // The desktop's messages locale ("de_DE.UTF-8"); picks the language on the first start.
+    std::string desktopLocale{};
 };
 
 // The game window: owns everything the game runs on for the whole run and wires the modules
@@ -89,6 +92,8 @@ public:
 
     // --- display and options (game_window.cpp) ---
     void ChangewindowMode();
+    // Opens the display again in the current mode and depth of the options.
+    void ReopenDisplay();
     void ApplyWindowStyle();
     void LoadOptions();
     void SaveOptions();
@@ -139,6 +144,9 @@ public:
     // A left click at the centre of the named control (input scripts). False, and nothing
     // done, when the control is not visible in an open window.
     bool ClickControl(const std::string& name);
+
+    // The languages (shell/language_wiring.cpp); none before the interface is loaded.
+    LanguageSwitch* Languages() const { return languages_.get(); }
 
     // Starts a level directly (the developer option --start-level), optionally with the
     // autoplay player. False when the level cannot be started.
@@ -209,6 +217,21 @@ private:
     // display).
     void SyncInterfaceGraphic();
 
+    // Languages (language_wiring.cpp): the stored or the desktop's language, applied.
+    void StartLanguages();
+    void PublishLanguageHandlers();
+    void WLanguage_BOk_MouseUp();
+    // The in-level score and level labels, written again after a language change.
+    void RefreshGameLabels();
+
+    // The options window (options_wiring.cpp).
+    void PublishOptionsHandlers();
+    void WOptions_BOk_MouseUp();
+    void WOptions_BCancel_MouseUp();
+    void WOptions_SMusicVolume_Change();
+    void WOptions_SSoundVolume_Change();
+    int SliderPosition(const std::string& slider);
+
     // Sound (sound_wiring.cpp): stops and frees every sound and stops the output.
     void FreeSounds();
 
@@ -267,6 +290,8 @@ private:
     RandomSource effectsRandom_{1};
     std::unique_ptr<EffectFiles> effectFiles_;
     std::unique_ptr<ScreenEffects> effects_;
+    // Works on the interface engine, so it goes first.
+    std::unique_ptr<LanguageSwitch> languages_;
     // The gameplay's services and the game itself (made in RunGame, destroyed first).
     std::unique_ptr<GridAccess> playerGrids_;
     std::unique_ptr<GameHostImpl> host_;

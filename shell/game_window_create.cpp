@@ -26,8 +26,10 @@ void GameWindow::FormCreate() {
         CreateInterfaceEngines();
         LoadFonts();
         LoadInterface();
+        StartLanguages();
         CloseAllWindows();
         LoadOptions();
+        WOptions_BCancel_MouseUp();
         ApplyWindowStyle();
     } catch (const std::exception& e) {
         AppException(e.what());

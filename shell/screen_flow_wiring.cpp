@@ -56,6 +56,8 @@ void GameWindow::PublishHandlers() {
     for (const char* hint : {"WHint6_BOk_MouseUp", "WHint7_BOk_MouseUp", "WHint10_BOk_MouseUp"}) {
         handlers_.Publish(hint, hintOk(false));
     }
+    PublishLanguageHandlers();
+    PublishOptionsHandlers();
 }
 
 void GameWindow::ChooseGameMode(int mode) {

@@ -99,13 +99,14 @@ TEST(GameReport, JsonWithEscapedNames) {
     report.Frames = 60;
     report.StateHash = 18446744073709551615u;
     report.EffectsStarted = 312;
+    report.Language = "DEU";
     const std::string json = report.ToJson();
     EXPECT_EQ(json.rfind("{\n  \"GameState\": 5,\n  \"Scene\": 0,\n", 0), 0u) << json;
     EXPECT_EQ(json.substr(json.size() - 3), "\n}\n");
     for (const char* field : {"  \"Windows\": [\"WTitle\", \"W\\\"odd\\\\\\u000a\\u00e9\"],\n",
                               "  \"TopWindow\": \"\",\n", "  \"Frames\": 60,\n",
                               "  \"StateHash\": \"18446744073709551615\",\n",
-                              "  \"EffectsStarted\": 312,\n", "  \"MissingAssets\": [\"efGone.xml\"]"}) {
+                              "  \"EffectsStarted\": 312,\n", "  \"Language\": \"DEU\"\n}", "  \"MissingAssets\": [\"efGone.xml\"]"}) {
         EXPECT_NE(json.find(field), std::string::npos) << field << " in " << json;
     }
     report.Player = "Ёж \"Q\"";

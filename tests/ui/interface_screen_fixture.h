@@ -104,7 +104,8 @@ protected:
     }
 
     // The window drawn over the level map (the game screen over its top bar).
-    RgbaImage Draw(const std::string& window) {
+    // With GW_WINDOWS_PNG set, saved as <prefix><window>.png.
+    RgbaImage Draw(const std::string& window, const std::string& prefix = "") {
         surfaces_->DrawSurface("map.jpg", GraphicHost::kBackBuffer, 0, 0);
         if (window == "WGame") surfaces_->DrawSurface("GamePlay_Top.png", GraphicHost::kBackBuffer, 0, 0);
         ui_.HideModalList();
@@ -112,7 +113,7 @@ protected:
         ui_.Draw();
         RgbaImage frame = BackBufferImage(*surfaces_);
         if (const char* dir = std::getenv("GW_WINDOWS_PNG")) {
-            SavePng(frame, std::filesystem::path(dir) / (window + ".png"));
+            SavePng(frame, std::filesystem::path(dir) / (prefix + window + ".png"));
         }
         return frame;
     }

@@ -74,5 +74,32 @@ TEST_F(InterfaceWindowsTest, TheHintsFitTheirBubbles) {
     Draw("WGame");
 }
 
+// Every shipped language laid over the interface: its texts must fit the boxes the English
+// ones were drawn for. The windows with the longest texts are saved as <code>_<window>.png.
+TEST_F(InterfaceWindowsTest, EveryLanguageFitsTheBoxes) {
+    for (const char* file : {"deu_2.lng", "fra_3.lng", "rus_4.lng", "esp_5.lng", "enu_1.lng"}) {
+        SCOPED_TRACE(file);
+        ui_.RestoreProperties();
+        ui_.LoadOverlay((std::filesystem::path(GW_TEST_DATA_DIR) / "lng" / file).string());
+        for (Form* window : TopWindows()) {
+            ForEachControl(*window, [&](InterfaceObject& control, const Form&) {
+                if (const auto* label = dynamic_cast<const Label*>(&control)) {
+                    EXPECT_EQ(CaptionProblem(*label), "") << label->Name();
+                }
+            });
+        }
+        for (int k = 1; k <= 10; ++k) {
+            const auto* hint = dynamic_cast<Hint*>(ui_.FindObject("WGame_Hint" + std::to_string(k)));
+            ASSERT_NE(hint, nullptr);
+            EXPECT_LE(hint->LayoutHeight() + hint->TextShiftTop(), 124) << hint->Name();
+        }
+        const std::string prefix = std::string(file).substr(0, 3) + "_";
+        for (const char* window : {"WOptions", "WHelp", "WLevelComplete", "WTitle", "WGameMenu", "WLanguage"}) {
+            Draw(window, prefix);
+        }
+    }
+    EXPECT_EQ(ui_.GetProp("WTitle_BStartGame", "Caption"), "Play");
+}
+
 }  // namespace
 }  // namespace gw

@@ -10,16 +10,41 @@
 #include <exception>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "assets/file_folder.h"
 #include "tools/gwdata/content_check.h"
 #include "tools/gwdata/data_build.h"
 #include "tools/gwdata/interface_check.h"
+#include "tools/gwdata/language_check.h"
 #include "tools/gwdata/pictures/contact_sheet.h"
 #include "tools/gwdata/sound/sound_build.h"
 #include "tools/gwdata/sound/sound_check.h"
 
 namespace {
+
+// The language files of the data folder ("lng/<file>" among the loose entries).
+std::vector<gwdata::LanguageFile> LooseLanguageFiles(const std::vector<gwdata::DataEntry>& loose) {
+  std::vector<gwdata::LanguageFile> files;
+  for (const gwdata::DataEntry& entry : loose) {
+    if (entry.name.starts_with("lng/")) {
+      files.push_back({entry.name.substr(4), std::string(entry.bytes.begin(), entry.bytes.end())});
+    }
+  }
+  return files;
+}
+
+std::vector<gwdata::LanguageFile> FolderLanguageFiles(const std::filesystem::path& folder) {
+  std::vector<gwdata::LanguageFile> files;
+  std::error_code ec;
+  for (const auto& item : std::filesystem::directory_iterator(folder, ec)) {
+    std::ifstream file(item.path(), std::ios::binary);
+    files.push_back({item.path().filename().string(),
+                     {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()}});
+  }
+  std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+  return files;
+}
 
 int Report(const gwdata::CheckProblems& problems) {
   for (const std::string& line : problems.List()) {
@@ -37,6 +62,7 @@ int Build(const std::string& contentDir, const std::string& dataDir) {
   gwdata::CheckProblems problems = gwdata::CheckContent(index);
   gwdata::CheckSounds(index, problems);
   gwdata::CheckInterface(index, gwdata::ReadInterfaceRules(contentDir), problems);
+  gwdata::CheckLanguages(index, LooseLanguageFiles(data.loose), problems);
   const auto params = std::find_if(data.loose.begin(), data.loose.end(),
                                    [](const gwdata::DataEntry& e) { return e.name == "GameParams.xml"; });
   gwdata::CheckGameParams(params == data.loose.end() ? "" : std::string(params->bytes.begin(), params->bytes.end()),
@@ -59,6 +85,7 @@ int Check(const std::string& dataDir, const std::string& contentDir) {
   gwdata::CheckProblems problems = gwdata::CheckContent(index);
   gwdata::CheckSounds(index, problems);
   gwdata::CheckInterface(index, gwdata::ReadInterfaceRules(contentDir), problems);
+  gwdata::CheckLanguages(index, FolderLanguageFiles(std::filesystem::path(dataDir) / "lng"), problems);
   std::ifstream params(dataDir + "/GameParams.xml", std::ios::binary);
   gwdata::CheckGameParams({std::istreambuf_iterator<char>(params), std::istreambuf_iterator<char>()}, problems);
   return Report(problems);
