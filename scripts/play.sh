@@ -7,7 +7,4 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGW_TESTS=OFF -DGW_BENCH=OFF -DGW_DATA=ON >/dev/null
 cmake --build "$root/build" -j"$(nproc)" --target gullwake gamedata
-if [ $# -eq 0 ]; then
-  set -- --start-level 1:0
-fi
 exec "$root/build/bin/gullwake" "$@"
