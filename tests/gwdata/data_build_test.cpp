@@ -39,6 +39,7 @@ protected:
     WriteText(*root_ / "content/data/GameParams.xml", "<GamePlayParams/>");
     WriteText(*root_ / "content/data/lng/English.lng", "lang");
     WriteText(*root_ / "content/notes.md", "not data");
+    fs::copy(fs::path(GW_SOURCE_DIR) / "content/scenes", *root_ / "content/scenes");
     data_ = new DataSet(BuildDataSet(*root_ / "content"));
     WriteDataFolder(*data_, *root_ / "out1");
     WriteDataFolder(*data_, *root_ / "out2");

@@ -1,7 +1,7 @@
 // gwdata: builds the game's data folder from content/ and checks it.
 //   gwdata build <content folder> <data folder>   generate, check, then write game.zxc and the loose files
 //   gwdata check <data folder>                    check the archive as the game will read it
-//   gwdata contact-sheet <out.png>                every picture on one sheet, for review
+//   gwdata contact-sheet <content folder> <out.png>   every picture on one sheet, for review
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -42,14 +42,18 @@ int Build(const std::string& contentDir, const std::string& dataDir) {
   return 0;
 }
 
-int Check(const std::string& dataDir) {
+gwdata::ContentIndex ReadArchive(const std::string& dataDir) {
   gw::FileFolder folder(dataDir + "/game.zxc");
   folder.LoadAll();
   gwdata::ContentIndex index;
   for (int k = 0; k < folder.Count(); ++k) {
     index.Add(folder.Entry(k).Name, folder.Stream(k).Bytes());
   }
-  gwdata::CheckProblems problems = gwdata::CheckContent(index);
+  return index;
+}
+
+int Check(const std::string& dataDir) {
+  gwdata::CheckProblems problems = gwdata::CheckContent(ReadArchive(dataDir));
   std::ifstream params(dataDir + "/GameParams.xml", std::ios::binary);
   gwdata::CheckGameParams({std::istreambuf_iterator<char>(params), std::istreambuf_iterator<char>()}, problems);
   return Report(problems);
@@ -66,13 +70,13 @@ int main(int argc, char** argv) {
     if (command == "check" && argc == 3) {
       return Check(argv[2]);
     }
-    if (command == "contact-sheet" && argc == 3) {
-      gwdata::WriteGameContactSheet(argv[2]);
+    if (command == "contact-sheet" && argc == 4) {
+      gwdata::WriteGameContactSheet(argv[2], argv[3]);
       return 0;
     }
     std::fprintf(stderr, "usage: gwdata build <content folder> <data folder>\n"
                          "       gwdata check <data folder>\n"
-                         "       gwdata contact-sheet <out.png>\n");
+                         "       gwdata contact-sheet <content folder> <out.png>\n");
   } catch (const std::exception& e) {
     std::fprintf(stderr, "gwdata: %s\n", e.what());
   }

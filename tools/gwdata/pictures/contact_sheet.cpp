@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <set>
 #include <stdexcept>
 
 #include "tools/gwdata/pictures/canvas.h"
@@ -138,16 +137,8 @@ void WriteContactSheet(const std::vector<Picture>& pictures, const std::string& 
   }
 }
 
-void WriteGameContactSheet(const std::string& path) {
-  std::vector<Picture> pictures;
-  std::set<std::string> names;
-  for (const ScenePlan& plan : AllScenePlans()) {
-    // Pictures every scene shares come once.
-    for (Picture& p : DrawAllPictures(plan)) {
-      if (names.insert(p.name).second) pictures.push_back(std::move(p));
-    }
-  }
-  WriteContactSheet(pictures, path);
+void WriteGameContactSheet(const std::filesystem::path& contentDir, const std::string& path) {
+  WriteContactSheet(DrawAllPictures(LoadScenePlans(contentDir / "scenes")), path);
 }
 
 }  // namespace gwdata

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,8 @@ namespace gwdata {
 // std::runtime_error when the file cannot be written.
 void WriteContactSheet(const std::vector<Picture>& pictures, const std::string& path);
 
-// The sheet of every picture the game data holds (`gwdata contact-sheet OUT.png`).
-void WriteGameContactSheet(const std::string& path);
+// The sheet of every picture the game data of `contentDir` holds
+// (`gwdata contact-sheet CONTENT OUT.png`).
+void WriteGameContactSheet(const std::filesystem::path& contentDir, const std::string& path);
 
 }  // namespace gwdata

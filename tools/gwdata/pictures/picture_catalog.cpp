@@ -18,15 +18,17 @@ void Append(std::vector<Picture>& out, std::vector<Picture> more) {
 
 }  // namespace
 
-std::vector<Picture> DrawAllPictures(const ScenePlan& plan) {
+std::vector<Picture> DrawAllPictures(const std::vector<ScenePlan>& scenes) {
   std::vector<Picture> out = DrawPiecePictures(SimpleTypes(), ComplexTypes());
   Append(out, DrawBoardPictures());
   Append(out, DrawFramePictures());
   Append(out, DrawBonusSigns());
   Append(out, DrawMapPoints());
-  out.push_back(DrawLevelMap(MapPath()));
-  out.push_back(DrawScenePanorama(plan));
-  Append(out, DrawPictureMaps(plan));
+  out.push_back(DrawLevelMap(MapPath(scenes)));
+  for (const ScenePlan& plan : scenes) {
+    out.push_back(DrawScenePanorama(plan));
+    Append(out, DrawPictureMaps(plan));
+  }
   return out;
 }
 
