@@ -2,6 +2,7 @@
 //   gwdata build <content folder> <data folder>   generate, check, then write game.zxc and the loose files
 //   gwdata check <data folder>                    check the archive as the game will read it
 //   gwdata contact-sheet <content folder> <out.png>   every picture on one sheet, for review
+//   gwdata scene-sheet <content folder> <out.png>     every finished scene panorama
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -70,13 +71,18 @@ int main(int argc, char** argv) {
     if (command == "check" && argc == 3) {
       return Check(argv[2]);
     }
+    if (command == "scene-sheet" && argc == 4) {
+      gwdata::WriteSceneSheet(argv[2], argv[3]);
+      return 0;
+    }
     if (command == "contact-sheet" && argc == 4) {
       gwdata::WriteGameContactSheet(argv[2], argv[3]);
       return 0;
     }
     std::fprintf(stderr, "usage: gwdata build <content folder> <data folder>\n"
                          "       gwdata check <data folder>\n"
-                         "       gwdata contact-sheet <content folder> <out.png>\n");
+                         "       gwdata contact-sheet <content folder> <out.png>\n"
+                         "       gwdata scene-sheet <content folder> <out.png>\n");
   } catch (const std::exception& e) {
     std::fprintf(stderr, "gwdata: %s\n", e.what());
   }

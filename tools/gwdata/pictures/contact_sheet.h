@@ -18,4 +18,9 @@ void WriteContactSheet(const std::vector<Picture>& pictures, const std::string& 
 // (`gwdata contact-sheet CONTENT OUT.png`).
 void WriteGameContactSheet(const std::filesystem::path& contentDir, const std::string& path);
 
+// Every scene's panorama as the player sees it when the scene is finished, with the pictures
+// of all its levels in place (`gwdata scene-sheet CONTENT OUT.png`).
+Picture FinishedScene(const ScenePlan& plan);
+void WriteSceneSheet(const std::filesystem::path& contentDir, const std::string& path);
+
 }  // namespace gwdata

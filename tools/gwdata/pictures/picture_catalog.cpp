@@ -24,7 +24,7 @@ std::vector<Picture> DrawAllPictures(const std::vector<ScenePlan>& scenes) {
   Append(out, DrawFramePictures());
   Append(out, DrawBonusSigns());
   Append(out, DrawMapPoints());
-  out.push_back(DrawLevelMap(MapPath(scenes)));
+  out.push_back(DrawLevelMap(scenes));
   for (const ScenePlan& plan : scenes) {
     out.push_back(DrawScenePanorama(plan));
     Append(out, DrawPictureMaps(plan));
