@@ -3,16 +3,20 @@
 //   gwdata check <data folder>                    check the archive as the game will read it
 //   gwdata contact-sheet <content folder> <out.png>   every picture on one sheet, for review
 //   gwdata scene-sheet <content folder> <out.png>     every finished scene panorama
+//   gwdata trials <game> <data folder> <table.md> every level played by the autoplay player on a
+//                                                 few seeds; fails when one is lost on most
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <exception>
+#include <filesystem>
 #include <string>
 
 #include "assets/file_folder.h"
 #include "tools/gwdata/content_check.h"
 #include "tools/gwdata/data_build.h"
+#include "tools/gwdata/trial_runs.h"
 #include "tools/gwdata/pictures/contact_sheet.h"
 
 namespace {
@@ -60,6 +64,24 @@ int Check(const std::string& dataDir) {
   return Report(problems);
 }
 
+// The table goes beside the scratch folder of the runs; a lost level is named on stderr.
+int Trials(const std::string& game, const std::string& dataDir, const std::string& tablePath) {
+  const std::filesystem::path table(tablePath);
+  gwdata::TrialSetup setup{game, dataDir, table.parent_path() / "level-trials", {1, 2, 3, 4}, 2};
+  const std::vector<gwdata::TrialResult> results =
+      gwdata::RunTrials(setup, gwdata::TrialLevels(ReadArchive(dataDir)));
+  std::ofstream(table, std::ios::binary) << gwdata::TrialTable(results, gwdata::kTrialSecondsPerFrame);
+  int failures = 0;
+  for (const gwdata::TrialResult& r : results) {
+    if (!gwdata::PassesTrials(r)) {
+      std::fprintf(stderr, "gwdata trials: %s is won on only %d of %d seeds\n", r.level.file.c_str(), r.wins, r.seeds);
+      ++failures;
+    }
+  }
+  std::printf("gwdata trials: %zu levels, the table is %s\n", results.size(), tablePath.c_str());
+  return failures == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -70,6 +92,9 @@ int main(int argc, char** argv) {
     }
     if (command == "check" && argc == 3) {
       return Check(argv[2]);
+    }
+    if (command == "trials" && argc == 5) {
+      return Trials(argv[2], argv[3], argv[4]);
     }
     if (command == "scene-sheet" && argc == 4) {
       gwdata::WriteSceneSheet(argv[2], argv[3]);
@@ -82,7 +107,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: gwdata build <content folder> <data folder>\n"
                          "       gwdata check <data folder>\n"
                          "       gwdata contact-sheet <content folder> <out.png>\n"
-                         "       gwdata scene-sheet <content folder> <out.png>\n");
+                         "       gwdata scene-sheet <content folder> <out.png>\n"
+                         "       gwdata trials <game> <data folder> <table.md>\n");
   } catch (const std::exception& e) {
     std::fprintf(stderr, "gwdata: %s\n", e.what());
   }
