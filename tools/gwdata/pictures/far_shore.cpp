@@ -155,19 +155,19 @@ void DrawFort(cairo_t* cr, double x, double ground) {
 
 void DrawGullRock(cairo_t* cr, double x, double w, gw::RandomSource& random) {
   cairo_move_to(cr, x, kHorizon + 6);
-  cairo_curve_to(cr, x + w * 0.1, 30, x + w * 0.3, 8, x + w * 0.5, 10);
-  cairo_curve_to(cr, x + w * 0.7, 12, x + w * 0.85, 34, x + w, kHorizon + 6);
+  cairo_curve_to(cr, x + w * 0.1, 44, x + w * 0.3, 26, x + w * 0.5, 27);
+  cairo_curve_to(cr, x + w * 0.7, 28, x + w * 0.85, 46, x + w, kHorizon + 6);
   cairo_close_path(cr);
   FillLinear(cr, {x, 0}, Hex(0xA8A49C), {x + w, 0}, Hex(0x5F5C58));
   cairo_new_path(cr);
   for (int k = 0; k < 9; ++k) {  // white ledges where the gulls nest
     const double lx = x + w * (0.25 + random.NextDouble() * 0.5);
-    cairo_rectangle(cr, lx, 18 + random.NextDouble() * 36, 5 + random.NextDouble() * 6, 1.5);
+    cairo_rectangle(cr, lx, 34 + random.NextDouble() * 26, 5 + random.NextDouble() * 6, 1.5);
   }
   SetColour(cr, palette::kWhite, 0.85);
   cairo_fill(cr);
   for (int k = 0; k < 8; ++k) {
-    DrawFlyingGull(cr, {x + random.NextDouble() * w, 4 + random.NextDouble() * 20}, 0.5);
+    DrawFlyingGull(cr, {x + random.NextDouble() * w, 26 + random.NextDouble() * 14}, 0.5);
   }
 }
 
@@ -207,8 +207,8 @@ void DrawFarShore(cairo_t* cr, double w, int scene, gw::RandomSource& random) {
       break;
     case 3:
       DrawTownStrip(cr, 30, w * 0.45, g, random);
-      DrawHeadland(cr, w * 0.55, w * 0.95, 22, Hex(0x9C9386));
-      DrawLighthouse(cr, w * 0.8, 26, 44);
+      DrawHeadland(cr, w * 0.55, w * 0.95, 34, Hex(0x9C9386));
+      DrawLighthouse(cr, w * 0.8, 38, 24);
       break;
     case 4:
       DrawTownStrip(cr, 20, w - 20, g, random);
@@ -233,8 +233,8 @@ void DrawFarShore(cairo_t* cr, double w, int scene, gw::RandomSource& random) {
       DrawChalkCliffs(cr, w);
       break;
     case 9:
-      DrawHeadland(cr, w * 0.3, w * 0.75, 34, Hex(0x8F9A7E));
-      DrawFort(cr, w * 0.45, 40);
+      DrawHeadland(cr, w * 0.3, w * 0.75, 38, Hex(0x8F9A7E));
+      DrawFort(cr, w * 0.45, 50);
       DrawTownStrip(cr, 30, w * 0.25, g, random);
       break;
     case 12:
