@@ -52,7 +52,10 @@ void BoardView::MakeSceneBack(FileFolder* folder) {
     if (size.width <= 0 || size.height <= 0 || !surf_.AddEmptySurface(kSceneBack, size.width, size.height)) {
         return;
     }
-    surf_.DrawSurface(s.settings.backPicture, kSceneBack, 0, 0);
+    // An opaque copy stops at the screen's right edge, and the panorama is wider than the
+    // screen: blended fully opaque it reaches the scene background's own edge.
+    surf_.CreateAlphaChannel(s.settings.backPicture, 255);
+    surf_.DrawWithAlphaChannel(s.settings.backPicture, kSceneBack, 0, 0, 255);
     for (int level = 0; folder != nullptr && level < s.levelNumber && level < static_cast<int>(s.sceneLevels.size());
          ++level) {
         DrawEarlierLevel(*folder, s.sceneLevels[static_cast<std::size_t>(level)]);

@@ -16,7 +16,9 @@ echo "== build"
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGW_TESTS=ON -DGW_BENCH=ON -DGW_DATA=ON >/dev/null
 cmake --build "$root/build" -j"$jobs"
 echo "== tests"
-ctest --test-dir "$root/build" --output-on-failure -j"$jobs"
+# The level trials (label "trials") play every level of the game and take many minutes; they
+# run on their own: ctest --test-dir build -L trials
+ctest --test-dir "$root/build" --output-on-failure -j"$jobs" -LE trials
 echo "== packaging"
 "$root/scripts/package_check.sh" "$root/build"
 

@@ -112,6 +112,19 @@ TEST_F(BoardViewTest, CompleteLayerShowsItsPictureMapAndNoPlates) {
 }
 
 // While the layer falls its picture map hangs FallOffset higher, and the background leaves it out.
+// The panorama is wider than the screen; the scene-finish view scrolls to its right end, so
+// the scene background must hold all of it, not just the first screen's width.
+TEST_F(BoardViewTest, SceneBackgroundHoldsTheWholePanorama) {
+    surf.DeleteSurface("SceneBack");
+    Picture("Back.jpg", 1600, 100, 0x60);
+    f.s.settings.backPicture = "Back.jpg";
+    view.MakeSceneBack(nullptr);
+    ASSERT_EQ(surf.GetSurfaceSize("SceneBack").width, 1600);
+    for (int x : {0, 799, 800, 1599}) {
+        EXPECT_EQ(Pixel("SceneBack", x, 50), 0x60) << "column " << x;
+    }
+}
+
 TEST_F(BoardViewTest, FallingPictureMapIsDrawnPerFrameAboveItsPlace) {
     const int frag = FragAt(1, 1);
     const int layer = f.AddLayer({frag}, 0);

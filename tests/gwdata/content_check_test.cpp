@@ -6,6 +6,7 @@
 #include "tools/gwdata/data_build.h"
 #include "tools/gwdata/piece_catalog.h"
 #include "tools/gwdata/pictures/effect_pictures.h"
+#include "shipped_scenes.h"
 
 namespace gwdata {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 // The generated data with stand-in pictures (the check only asks whether they exist), after
 // `edit` has changed some entries.
 ContentIndex Content(const std::function<void(std::vector<DataEntry>&)>& edit = {}) {
-  const auto scenes = AllScenePlans();
+  const auto& scenes = ShippedScenes();
   std::vector<DataEntry> entries = GeneratedEntries(scenes, {});
   std::vector<std::string> pictures = BoardPictureNames();
   for (const std::string& name : AllTypeNames()) {
@@ -114,10 +115,15 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"malformed frag", "Scene1_Level3.xml", "<Frags>", "<Frags>12x ", "\"12x\" is not a frag"},
         BrokenCase{"missing picture", "Scene1_Level1.xml", "S1L1Map1.png</Picture>", "Nowhere.png</Picture>",
                    "names the missing picture \"Nowhere.png\""},
-        BrokenCase{"missing background", "Scene1_Level2.xml", "Scene1Back.jpg", "Scene9Back.jpg",
+        BrokenCase{"missing background", "Scene1_Level2.xml", "Scene1Back.jpg", "Scene13Back.jpg",
                    "BackPicture names the missing picture"},
         BrokenCase{"unknown piece type", "Scene1_Level2.xml", "Name=\"13\"", "Name=\"135\"",
                    "unknown piece type \"135\""},
+        BrokenCase{"missing effect file", "Scene1_Level2.xml", "<LevelEffects>",
+                   "<LevelEffects><Effect Filename=\"efNone.xml\" x=\"1\" y=\"1\" Name=\"a\"/>",
+                   "names the missing effect file \"efNone.xml\""},
+        BrokenCase{"sound without a period", "Scene1_Level2.xml", "Period=\"9000\"", "Period=\"0\"",
+                   "SoundEffect needs a Period above 0"},
         BrokenCase{"weights sum to 0", "Scene1_Level0.xml", "<FishkaWeights>",
                    "<FishkaWeights><Fish Name=\"Star\" Weight=\"5\"/></FishkaWeights><Unused>",
                    "the piece weights must sum above 0"},
@@ -228,7 +234,7 @@ TEST(ContentCheck, StartUpListsAndTheMapAreChecked) {
   EXPECT_NE(Joined(CheckContent(Content(extra))).find("lists the missing picture \"Ghost.png\""), std::string::npos);
   const auto noFrame = [](std::vector<DataEntry>& entries) { EntryNamed(entries, "Stack.png").name = "Other.png"; };
   EXPECT_NE(Joined(CheckContent(Content(noFrame))).find("Stack.png: the board draws this picture"), std::string::npos);
-  const auto shortPath = Replace("PathPoints.xml", "<Point x=\"85\"", "<Point x=\"-5\"");
+  const auto shortPath = Replace("PathPoints.xml", "<Point x=\"70\"", "<Point x=\"-5\"");
   EXPECT_NE(Joined(CheckContent(Content(shortPath))).find("point 0 is not a point of the map"), std::string::npos);
 }
 

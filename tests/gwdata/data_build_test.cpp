@@ -48,10 +48,14 @@ protected:
     WriteText(*root_ / "content/data/GameParams.xml", "<GamePlayParams/>");
     WriteText(*root_ / "content/data/lng/English.lng", "lang");
     WriteText(*root_ / "content/notes.md", "not data");
-    // The title music the game needs: 24 orders of two bars at 60 BPM, 192 s.
-    WriteText(*root_ / "content/music/title.txt",
-              "module vibe-bgm.mo3\ntempo 60\nvoice bass fingered-bass octave 2\nsection A\n"
-              "chords | C | G |\nbass bass\nform A A A A A A A A A A A A A A A A A A A A A A A A\n");
+    // The music the game and the shipped scenes name, each a plain bass line: 24 orders of two
+    // bars at 60 BPM, 192 s.
+    for (const char* module : {"vibe-bgm", "harbour", "market", "evening", "festival", "storm"}) {
+      WriteText(*root_ / "content/music" / (std::string(module) + ".txt"),
+                "module " + std::string(module) + ".mo3\ntempo 60\nvoice bass fingered-bass octave 2\nsection A\n"
+                "chords | C | G |\nbass bass\nform A A A A A A A A A A A A A A A A A A A A A A A A\n");
+    }
+    fs::copy(fs::path(GW_SOURCE_DIR) / "content/scenes", *root_ / "content/scenes");
     data_ = new DataSet(BuildDataSet(*root_ / "content"));
     WriteDataFolder(*data_, *root_ / "out1");
     WriteDataFolder(*data_, *root_ / "out2");

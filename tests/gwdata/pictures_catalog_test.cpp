@@ -12,12 +12,13 @@
 #include "tools/gwdata/pictures/canvas.h"
 #include "tools/gwdata/pictures/picture_catalog.h"
 #include "tools/gwdata/scene_plan.h"
+#include "shipped_scenes.h"
 
 namespace gwdata {
 namespace {
 
 const std::vector<Picture>& AllPictures() {
-  static const std::vector<Picture> pictures = DrawAllPictures(AllScenePlans().front());
+  static const std::vector<Picture> pictures = DrawAllPictures(ShippedScenes());
   return pictures;
 }
 
@@ -45,10 +46,11 @@ TEST(PictureCatalog, HasEveryPictureTheGameLooksUp) {
   for (const std::string& type : AllTypeNames()) {
     for (const char* suffix : {".png", "_1.png", "_2.png"}) names.push_back(type + suffix);
   }
-  const ScenePlan plan = AllScenePlans().front();
-  names.push_back(plan.backPicture);
-  for (const PlanLevel& level : plan.levels) {
-    for (const PlanPicture& part : level.pictures) names.push_back(part.name);
+  for (const ScenePlan& plan : ShippedScenes()) {
+    names.push_back(plan.backPicture);
+    for (const PlanLevel& level : plan.levels) {
+      for (const PlanPicture& part : level.pictures) names.push_back(part.name);
+    }
   }
   std::set<std::string> seen;
   for (const Picture& p : AllPictures()) {
@@ -79,17 +81,18 @@ TEST(PictureCatalog, SizesThePositionsOfTheScreenNeed) {
   ASSERT_NE(stack, nullptr);
   EXPECT_LE(stack->image.width, 341);
   EXPECT_LE(stack->image.height, 409);
-  const ScenePlan plan = AllScenePlans().front();
-  const Picture* back = Find(plan.backPicture);
-  ASSERT_NE(back, nullptr);
-  EXPECT_EQ(back->image.width, plan.backWidth);
-  EXPECT_EQ(back->image.height, plan.backHeight);
-  for (const PlanLevel& level : plan.levels) {
-    for (const PlanPicture& part : level.pictures) {
-      const Picture* p = Find(part.name);
-      ASSERT_NE(p, nullptr) << part.name;
-      EXPECT_EQ(p->image.width, part.width) << part.name;
-      EXPECT_EQ(p->image.height, part.height) << part.name;
+  for (const ScenePlan& plan : ShippedScenes()) {
+    const Picture* back = Find(plan.backPicture);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->image.width, plan.backWidth);
+    EXPECT_EQ(back->image.height, plan.backHeight);
+    for (const PlanLevel& level : plan.levels) {
+      for (const PlanPicture& part : level.pictures) {
+        const Picture* p = Find(part.name);
+        ASSERT_NE(p, nullptr) << part.name;
+        EXPECT_EQ(p->image.width, part.width) << part.name;
+        EXPECT_EQ(p->image.height, part.height) << part.name;
+      }
     }
   }
 }
@@ -116,11 +119,11 @@ TEST(PictureCatalog, OnlyFullyOpaquePicturesAreMarkedForJpeg) {
     EXPECT_TRUE(allOpaque) << p.name;
     EXPECT_EQ(p.name.substr(p.name.size() - 4), ".jpg") << p.name;
   }
-  EXPECT_EQ(opaque, 3);  // the level map, the scene's panorama and the title
+  EXPECT_EQ(opaque, 2 + static_cast<int>(ShippedScenes().size()));  // the map, the title and the panoramas
 }
 
 TEST(PictureCatalog, DrawingTwiceGivesIdenticalPixels) {
-  const std::vector<Picture> again = DrawAllPictures(AllScenePlans().front());
+  const std::vector<Picture> again = DrawAllPictures(ShippedScenes());
   ASSERT_EQ(again.size(), AllPictures().size());
   for (size_t k = 0; k < again.size(); ++k) {
     EXPECT_EQ(again[k].name, AllPictures()[k].name);

@@ -130,7 +130,7 @@ std::vector<DataEntry> GeneratedEntries(const std::vector<ScenePlan>& scenes,
       entries.push_back(std::move(file));
     }
   }
-  entries.push_back(PathPointsFile(MapPath()));
+  entries.push_back(PathPointsFile(MapPath(scenes)));
   entries.push_back(SurfacesFile(scenes, pictures));
   for (const Picture& picture : pictures) {
     entries.push_back(EncodePicture(picture));
@@ -157,9 +157,9 @@ DataSet BuildDataSet(const std::filesystem::path& contentDir) {
   AddContentFiles(contentDir, content);
   CheckUnique(content.archive, "archive", gw::FileFolder::kMaxNameLength);
   CheckUnique(content.loose, "data folder", 255);
-  const std::vector<ScenePlan> scenes = AllScenePlans();
+  const std::vector<ScenePlan> scenes = LoadScenePlans(contentDir / "scenes");
   DataSet data;
-  std::vector<Picture> pictures = DrawAllPictures(scenes.front());
+  std::vector<Picture> pictures = DrawAllPictures(scenes);
   std::vector<FontFiles> fonts = RenderAllFonts();
   for (FontFiles& font : fonts) {
     pictures.push_back(std::move(font.sheet));

@@ -24,6 +24,7 @@ private:
   void CheckHeader(const gw::XmlTag& root);
   void CheckWeights(const gw::XmlTag* weights);
   void CheckProbabilities(const gw::XmlTag* probabilities);
+  void CheckEffects(const gw::XmlTag* effects);
   CheckedLayer CheckLayer(const gw::XmlTag& tag, int index);
   std::vector<int> ReadFrags(const gw::XmlTag* frags, int altitude, const std::string& where);
   void CheckFragEntries(const gw::XmlTag* list, const CheckedLayer& layer, int typeLimit,
@@ -153,6 +154,21 @@ void LevelChecker::CheckProbabilities(const gw::XmlTag* probabilities) {
   }
 }
 
+void LevelChecker::CheckEffects(const gw::XmlTag* effects) {
+  for (int k = 0; effects && k < effects->TagCount(); ++k) {
+    const gw::XmlTag& tag = *effects->GetTag(k);
+    if (tag.Name == "Effect") {
+      const gw::XmlAttribute* file = tag.AttributeByName("Filename");
+      if (!file || !c_.content.Has(file->Value)) {
+        Problem("Effect names the missing effect file \"" + (file ? file->Value : std::string()) + "\"");
+      }
+    } else if (tag.Name == "SoundEffect" && Int(tag, "Period", 0) <= 0) {
+      // A repeating sound with no period would play on every tick.
+      Problem("SoundEffect needs a Period above 0");
+    }
+  }
+}
+
 void LevelChecker::CheckFragPlace(int frag, int altitude, const std::string& where) {
   const int raise = kAltitudeStep * altitude;
   for (const ScreenPoint& p : c_.geometry.frags[static_cast<size_t>(frag)].corners) {
@@ -237,6 +253,7 @@ std::vector<CheckedLayer> LevelChecker::Run(const gw::XmlTag& root) {
   CheckHeader(root);
   CheckWeights(root.TagByName("FishkaWeights"));
   CheckProbabilities(root.TagByName("Probabilities"));
+  CheckEffects(root.TagByName("LevelEffects"));
   std::vector<CheckedLayer> layers;
   const gw::XmlTag* tags = root.TagByName("Layers");
   for (int k = 0; tags && k < tags->TagCount(); ++k) {

@@ -20,6 +20,9 @@ std::string JoinFrags(const std::vector<int>& frags) {
 void AddHeader(gw::XmlTag& root, const ScenePlan& scene, const PlanLevel& level) {
   root.AddAttribute("NewFishkaPeriod", Str(level.newPiecePeriod));
   root.AddAttribute("DropSectionRegeneration", Str(level.dropRegeneration));
+  if (!level.music.empty()) {
+    root.AddAttribute("PlayMusic", level.music);
+  }
   AddTag(root, "BackPicture", {{"x", Str(level.backX)}}, scene.backPicture);
   AddTag(root, "CatPoint", {{"x", Str(level.cat.x)}, {"y", Str(level.cat.y)}});
   gw::XmlTag* map = AddTag(root, "PictureMap", {});
@@ -47,6 +50,20 @@ void AddDrawing(gw::XmlTag& root, const PlanLevel& level) {
          {{"Flake", Str(b[0])}, {"Sun", Str(b[1])}, {"Water", Str(b[2])}, {"Boom", Str(b[3])}});
 }
 
+void AddEffects(gw::XmlTag& root, const PlanLevel& level) {
+  gw::XmlTag* effects = AddTag(root, "LevelEffects", {});
+  for (size_t k = 0; k < level.effects.size(); ++k) {
+    const PlacedEffect& e = level.effects[k];
+    AddTag(*effects, "Effect",
+           {{"Filename", e.file}, {"x", Str(e.x)}, {"y", Str(e.y)}, {"Name", "LevelEffect" + Str(static_cast<int>(k))}});
+  }
+  for (const TimedSound& sound : level.sounds) {
+    AddTag(*effects, "SoundEffect",
+           {{"Name", sound.name}, {"Period", Str(sound.period)}, {"WorkPeriod", Str(sound.work)},
+            {"PausePeriod", Str(sound.pause)}});
+  }
+}
+
 void AddLayers(gw::XmlTag& root, const PlanLevel& level) {
   gw::XmlTag* layers = AddTag(root, "Layers", {});
   for (const PlanLayer& layer : level.layers) {
@@ -67,6 +84,7 @@ DataEntry LevelFile(const ScenePlan& scene, const PlanLevel& level) {
   XmlDocument doc("Tidecraft_Level");
   AddHeader(doc.Root(), scene, level);
   AddDrawing(doc.Root(), level);
+  AddEffects(doc.Root(), level);
   AddLayers(doc.Root(), level);
   return {level.file, doc.Bytes()};
 }

@@ -1,8 +1,11 @@
 // gwdata: builds the game's data folder from content/ and checks it.
 //   gwdata build <content folder> <data folder>   generate, check, then write game.zxc and the loose files
 //   gwdata check <data folder> <content folder>   check the archive as the game will read it
-//   gwdata contact-sheet <out.png>                every picture on one sheet, for review
+//   gwdata contact-sheet <content folder> <out.png>   every picture on one sheet, for review
+//   gwdata scene-sheet <content folder> <out.png>     every finished scene panorama
 //   gwdata sounds <content folder> <out folder>    every sample and module as files, for listening
+//   gwdata trials <game> <data folder> <table.md> every level played by the autoplay player on a
+//                                                 few seeds; fails when one is lost on most
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -17,6 +20,7 @@
 #include "tools/gwdata/data_build.h"
 #include "tools/gwdata/interface_check.h"
 #include "tools/gwdata/language_check.h"
+#include "tools/gwdata/trial_runs.h"
 #include "tools/gwdata/pictures/contact_sheet.h"
 #include "tools/gwdata/sound/sound_build.h"
 #include "tools/gwdata/sound/sound_check.h"
@@ -75,13 +79,18 @@ int Build(const std::string& contentDir, const std::string& dataDir) {
   return 0;
 }
 
-int Check(const std::string& dataDir, const std::string& contentDir) {
+gwdata::ContentIndex ReadArchive(const std::string& dataDir) {
   gw::FileFolder folder(dataDir + "/game.zxc");
   folder.LoadAll();
   gwdata::ContentIndex index;
   for (int k = 0; k < folder.Count(); ++k) {
     index.Add(folder.Entry(k).Name, folder.Stream(k).Bytes());
   }
+  return index;
+}
+
+int Check(const std::string& dataDir, const std::string& contentDir) {
+  const gwdata::ContentIndex index = ReadArchive(dataDir);
   gwdata::CheckProblems problems = gwdata::CheckContent(index);
   gwdata::CheckSounds(index, problems);
   gwdata::CheckInterface(index, gwdata::ReadInterfaceRules(contentDir), problems);
@@ -108,6 +117,24 @@ int WriteSounds(const std::string& contentDir, const std::string& outDir) {
   return 0;
 }
 
+// The table goes beside the scratch folder of the runs; a lost level is named on stderr.
+int Trials(const std::string& game, const std::string& dataDir, const std::string& tablePath) {
+  const std::filesystem::path table(tablePath);
+  gwdata::TrialSetup setup{game, dataDir, table.parent_path() / "level-trials", {1, 2, 3, 4}, 2};
+  const std::vector<gwdata::TrialResult> results =
+      gwdata::RunTrials(setup, gwdata::TrialLevels(ReadArchive(dataDir)));
+  std::ofstream(table, std::ios::binary) << gwdata::TrialTable(results, gwdata::kTrialSecondsPerFrame);
+  int failures = 0;
+  for (const gwdata::TrialResult& r : results) {
+    if (!gwdata::PassesTrials(r)) {
+      std::fprintf(stderr, "gwdata trials: %s is won on only %d of %d seeds\n", r.level.file.c_str(), r.wins, r.seeds);
+      ++failures;
+    }
+  }
+  std::printf("gwdata trials: %zu levels, the table is %s\n", results.size(), tablePath.c_str());
+  return failures == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -119,8 +146,15 @@ int main(int argc, char** argv) {
     if (command == "check" && argc == 4) {
       return Check(argv[2], argv[3]);
     }
-    if (command == "contact-sheet" && argc == 3) {
-      gwdata::WriteGameContactSheet(argv[2]);
+    if (command == "trials" && argc == 5) {
+      return Trials(argv[2], argv[3], argv[4]);
+    }
+    if (command == "scene-sheet" && argc == 4) {
+      gwdata::WriteSceneSheet(argv[2], argv[3]);
+      return 0;
+    }
+    if (command == "contact-sheet" && argc == 4) {
+      gwdata::WriteGameContactSheet(argv[2], argv[3]);
       return 0;
     }
     if (command == "sounds" && argc == 4) {
@@ -128,8 +162,10 @@ int main(int argc, char** argv) {
     }
     std::fprintf(stderr, "usage: gwdata build <content folder> <data folder>\n"
                          "       gwdata check <data folder> <content folder>\n"
-                         "       gwdata contact-sheet <out.png>\n"
-                         "       gwdata sounds <content folder> <out folder>\n");
+                         "       gwdata contact-sheet <content folder> <out.png>\n"
+                         "       gwdata scene-sheet <content folder> <out.png>\n"
+                         "       gwdata sounds <content folder> <out folder>\n"
+                         "       gwdata trials <game> <data folder> <table.md>\n");
   } catch (const std::exception& e) {
     std::fprintf(stderr, "gwdata: %s\n", e.what());
   }

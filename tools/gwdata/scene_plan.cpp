@@ -1,80 +1,14 @@
 #include "tools/gwdata/scene_plan.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
 
 #include "tools/gwdata/piece_catalog.h"
 
 namespace gwdata {
 namespace {
-
-// How often each kind of one-cell piece comes, by the number of borders it opens.
-struct WeightMix {
-  int zero = 0;      // "0"
-  int end = 0;       // "1" .. "4"
-  int straight = 0;  // "13", "24"
-  int corner = 0;    // "12", "23", "34", "14"
-  int tee = 0;       // three borders
-  int cross = 0;     // "1234"
-  int complex = 0;   // each four-cell type
-  int star = 0;
-  int bomb = 0;
-};
-
-struct LayerPlan {
-  int altitude = 0;
-  CellBlock block;
-  const char* part = "";
-  int rise = 0;
-};
-
-struct LevelPlan {
-  const char* theme;
-  ScreenPoint cat;
-  int newPiecePeriod;
-  WeightMix mix;
-  std::array<int, 3> colours;
-  std::array<int, 4> bonuses;
-  std::vector<LayerPlan> layers;
-};
-
-// Scene 1, the harbour at dawn. Every level shares the background offset 0: a finished
-// picture map is kept in the panorama at the board position where it was built, so levels of
-// one scene build in different parts of the board and stay where the player saw them rise.
-// Level 0 carries the tutorial: its first two pieces ("13" and "134") go to (382, 250) and
-// (382, 295), the cells (13, 10) and (12, 11), and the bonus of its last step lies on the last
-// cell of layer 2 near (409, 228). Levels 1 and 2 need layers 1 and 2 to activate in turn.
-const std::vector<LevelPlan>& SceneOneLevels() {
-  static const std::vector<LevelPlan> levels = {
-      {"Crates on the quay, stacked for the morning boat",
-       {150, 450}, 9000, {3, 3, 4, 3, 1, 1, 0, 0, 0}, {1, 0, 0}, {1, 1, 1, 1},
-       {{0, {11, 10, 4, 2}, "bottom tier of wooden crates on the quay stones", 0},
-        {1, {12, 10, 2, 2}, "second tier of crates", 0},
-        {2, {12, 11, 2, 1}, "a coil of rope and a lantern on the top crates", 24}}},
-      {"The net shed",
-       {520, 280}, 8500, {2, 3, 4, 3, 1, 1, 0, 1, 1}, {8, 1, 1}, {1, 1, 1, 1},
-       {{0, {5, 7, 4, 3}, "plank floor and low stone wall of the net shed", 0},
-        {1, {6, 7, 2, 3}, "timber walls with a window and drying nets", 0},
-        {2, {6, 8, 2, 1}, "the pitched shingle roof", 30}}},
-      {"Harbour wall with stone steps down to the water",
-       {150, 450}, 8000, {2, 3, 4, 3, 2, 1, 1, 1, 1}, {6, 2, 2}, {1, 1, 1, 1},
-       {{0, {17, 10, 5, 2}, "the foot of the harbour wall in the water", 0},
-        {1, {18, 10, 3, 2}, "the wall with its stone steps", 0},
-        {2, {19, 11, 2, 1}, "the parapet with a bollard and a gull", 24}}},
-      {"The boathouse with its slipway",
-       {540, 260}, 7500, {1, 3, 4, 3, 2, 1, 2, 1, 1}, {6, 2, 2}, {2, 1, 1, 1},
-       {{0, {5, 13, 5, 3}, "the slipway and the boathouse floor", 0},
-        {1, {6, 13, 3, 3}, "boathouse walls and the wide door", 0},
-        {2, {6, 14, 3, 1}, "the roof", 0},
-        {3, {7, 14, 1, 1}, "a small cupola with a weather vane", 36}}},
-      {"The harbour master's house",
-       {540, 260}, 7000, {1, 3, 4, 3, 2, 1, 2, 1, 1}, {5, 3, 3}, {1, 1, 1, 2},
-       {{0, {9, 3, 5, 3}, "the stone ground floor with the office door", 0},
-        {1, {10, 3, 3, 3}, "the upper floor with shutters", 0},
-        {2, {10, 4, 3, 1}, "the tiled roof", 0},
-        {3, {11, 4, 1, 1}, "the lookout with a flagpole", 40}}},
-  };
-  return levels;
-}
 
 std::vector<FishWeight> Weights(const WeightMix& mix) {
   std::vector<FishWeight> weights;
@@ -95,39 +29,57 @@ std::vector<FishWeight> Weights(const WeightMix& mix) {
     weights.push_back({n, w});
   }
   for (const FourCellType& type : ComplexTypes()) {
-    weights.push_back({type.name, mix.complex});
+    weights.push_back({type.name, mix.four});
   }
   weights.push_back({"Star", mix.star});
   weights.push_back({"Bomb", mix.bomb});
   return weights;
 }
 
-std::vector<int> BlockFrags(const CellBlock& block) {
-  std::vector<int> frags;
-  for (int j = block.j; j < block.j + block.nj; ++j) {
-    for (int i = block.i; i < block.i + block.ni; ++i) {
-      frags.push_back(Lattice::FragNumber(i, j));
+std::vector<Cell> LayerCells(const SourceLayer& layer) {
+  std::vector<Cell> cells;
+  for (size_t r = 0; r < layer.rows.size(); ++r) {
+    for (size_t c = 0; c < layer.rows[r].size(); ++c) {
+      if (layer.rows[r][c] == '#') {
+        cells.push_back({layer.i + static_cast<int>(c), layer.j + static_cast<int>(r)});
+      }
     }
+  }
+  return cells;
+}
+
+std::vector<int> CellFrags(const std::vector<Cell>& cells) {
+  std::vector<int> frags;
+  for (const Cell& c : cells) {
+    if (c.i < 0 || c.j < 0 || c.i >= Lattice::kWidth || c.j >= Lattice::kHeight) {
+      throw std::runtime_error("the cell (" + std::to_string(c.i) + ", " + std::to_string(c.j) +
+                               ") lies outside the lattice");
+    }
+    frags.push_back(Lattice::FragNumber(c.i, c.j));
   }
   std::sort(frags.begin(), frags.end());
   return frags;
 }
 
-PlanPicture BlockPicture(const LayerPlan& item, int layer, const std::string& name) {
+PlanPicture LayerPicture(const SourceLayer& item, const std::vector<Cell>& cells, int frag) {
   constexpr int kMargin = 4;
-  const CellBlock& b = item.block;
+  int i0 = cells.front().i, i1 = i0, j0 = cells.front().j, j1 = j0;
+  for (const Cell& c : cells) {
+    i0 = std::min(i0, c.i);
+    i1 = std::max(i1, c.i + 1);
+    j0 = std::min(j0, c.j);
+    j1 = std::max(j1, c.j + 1);
+  }
   const int raise = kAltitudeStep * (item.altitude + 1);
   PlanPicture pic;
-  pic.name = name;
   pic.part = item.part;
-  pic.layer = layer;
   pic.altitude = item.altitude;
   pic.rise = item.rise;
-  pic.frag = Lattice::FragNumber(b.i, b.j);
-  pic.reference = Lattice::Reference(pic.frag);
-  const ScreenPoint corners[4] = {Lattice::Vertex(b.i, b.j), Lattice::Vertex(b.i + b.ni, b.j),
-                                  Lattice::Vertex(b.i + b.ni, b.j + b.nj),
-                                  Lattice::Vertex(b.i, b.j + b.nj)};
+  pic.cells = cells;
+  pic.frag = frag;
+  pic.reference = Lattice::Reference(frag);
+  const ScreenPoint corners[4] = {Lattice::Vertex(i0, j0), Lattice::Vertex(i1, j0),
+                                  Lattice::Vertex(i1, j1), Lattice::Vertex(i0, j1)};
   for (int k = 0; k < 4; ++k) {
     pic.topFace[static_cast<size_t>(k)] = {corners[k].x, corners[k].y - raise};
   }
@@ -143,54 +95,107 @@ PlanPicture BlockPicture(const LayerPlan& item, int layer, const std::string& na
   return pic;
 }
 
-PlanLevel MakeLevel(int scene, int number, const LevelPlan& item) {
-  const std::string prefix = "S" + std::to_string(scene) + "L" + std::to_string(number);
+PlanLevel MakeLevel(const SceneSource& scene, int number, const SourceLevel& item) {
+  const std::string prefix = "S" + std::to_string(scene.number) + "L" + std::to_string(number);
   PlanLevel level;
-  level.file = "Scene" + std::to_string(scene) + "_Level" + std::to_string(number) + ".xml";
+  level.file = "Scene" + std::to_string(scene.number) + "_Level" + std::to_string(number) + ".xml";
   level.theme = item.theme;
-  level.cat = item.cat;
-  level.newPiecePeriod = item.newPiecePeriod;
+  level.backX = item.view;
+  level.cat = {item.cat[0], item.cat[1]};
+  level.newPiecePeriod = item.period;
+  level.dropRegeneration = item.drop;
   level.weights = Weights(item.mix);
   level.colourWeights = item.colours;
   level.bonusWeights = item.bonuses;
-  for (const LayerPlan& layerSpec : item.layers) {
+  level.music = scene.music;
+  level.sounds = item.ambience.empty() ? scene.ambience : item.ambience;
+  level.effects = item.effects;
+  for (const SourceLayer& source : item.layers) {
     const int index = static_cast<int>(level.layers.size());
+    const std::vector<Cell> cells = LayerCells(source);
+    if (cells.empty()) {
+      throw std::runtime_error(level.file + ": layer " + std::to_string(index) + " has no cells");
+    }
     PlanLayer layer;
-    layer.altitude = layerSpec.altitude;
-    layer.frags = BlockFrags(layerSpec.block);
+    layer.altitude = source.altitude;
+    layer.frags = CellFrags(cells);
     layer.pictures.push_back(static_cast<int>(level.pictures.size()));
-    level.pictures.push_back(
-        BlockPicture(layerSpec, index, prefix + "Map" + std::to_string(index) + ".png"));
+    PlanPicture pic = LayerPicture(source, cells, layer.frags.front());
+    pic.name = prefix + "Map" + std::to_string(index) + ".png";
+    pic.layer = index;
+    level.pictures.push_back(std::move(pic));
     level.layers.push_back(std::move(layer));
   }
   return level;
 }
 
-}  // namespace
-
-std::vector<ScenePlan> AllScenePlans() {
-  ScenePlan scene;
-  scene.scene = 1;
-  scene.theme = "Harbour at dawn";
-  scene.backPicture = "Scene1Back.jpg";
-  scene.backWidth = 1600;
-  scene.sceneFile = "Scene1.xml";
-  int number = 0;
-  for (const LevelPlan& item : SceneOneLevels()) {
-    scene.levels.push_back(MakeLevel(scene.scene, number++, item));
+std::string ReadText(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    throw std::runtime_error("cannot read " + path.string());
   }
-  return {scene};
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-std::vector<PathPoint> MapPath() {
-  // Twelve scenes of five levels, a path winding up the map in rows of ten.
-  constexpr int kLevels = 60;
-  constexpr int kWobble[4] = {0, -12, -4, 8};
+}  // namespace
+
+ScenePlan MakeScenePlan(const SceneSource& source) {
+  ScenePlan scene;
+  scene.scene = source.number;
+  scene.theme = source.theme;
+  scene.light = source.light;
+  scene.backPicture = "Scene" + std::to_string(source.number) + "Back.jpg";
+  scene.backWidth = source.panorama;
+  scene.sceneFile = "Scene" + std::to_string(source.number) + ".xml";
+  int number = 0;
+  for (const SourceLevel& item : source.levels) {
+    scene.levels.push_back(MakeLevel(source, number++, item));
+  }
+  return scene;
+}
+
+std::vector<ScenePlan> LoadScenePlans(const std::filesystem::path& sceneDir) {
+  std::vector<std::filesystem::path> files;
+  if (std::filesystem::is_directory(sceneDir)) {
+    for (const auto& entry : std::filesystem::directory_iterator(sceneDir)) {
+      const std::string name = entry.path().filename().string();
+      if (entry.is_regular_file() && name.starts_with("Scene") && name.ends_with(".txt")) {
+        files.push_back(entry.path());
+      }
+    }
+  }
+  std::sort(files.begin(), files.end());
+  std::vector<ScenePlan> scenes;
+  for (const auto& path : files) {
+    scenes.push_back(MakeScenePlan(ParseSceneSource(ReadText(path), path.filename().string())));
+    if (scenes.back().scene != static_cast<int>(scenes.size())) {
+      throw std::runtime_error(path.filename().string() + ": expected scene number " +
+                               std::to_string(scenes.size()));
+    }
+  }
+  if (scenes.empty()) {
+    throw std::runtime_error("no scene files in " + sceneDir.string());
+  }
+  return scenes;
+}
+
+std::vector<PathPoint> MapPath(const std::vector<ScenePlan>& scenes) {
+  // Two scenes to a row, the road winding up the map from the harbour at the bottom; each
+  // scene's levels spread evenly over its half of the row, its last level a big point.
+  constexpr int kLeft = 70;
+  constexpr int kHalf = 330;
+  constexpr int kWobble[4] = {0, -10, -3, 7};
   std::vector<PathPoint> points;
-  for (int k = 0; k < kLevels; ++k) {
-    const int row = k / 10;
-    const int col = row % 2 == 0 ? k % 10 : 9 - k % 10;
-    points.push_back({85 + col * 70, 545 - row * 88 + kWobble[k % 4], k % 5 == 4});
+  for (size_t s = 0; s < scenes.size(); ++s) {
+    const int row = static_cast<int>(s / 2);
+    const bool leftward = row % 2 == 1;
+    const int half = static_cast<int>(s % 2);
+    const int n = static_cast<int>(scenes[s].levels.size());
+    for (int k = 0; k < n; ++k) {
+      const int along = half * kHalf + (kHalf - 40) * k / std::max(1, n - 1) + 20 * half;
+      const int x = leftward ? 800 - kLeft - along : kLeft + along;
+      points.push_back({x, 540 - row * 84 + kWobble[k % 4], k == n - 1});
+    }
   }
   return points;
 }

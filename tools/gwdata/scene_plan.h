@@ -4,27 +4,28 @@
 #include <string>
 #include <vector>
 
+#include <filesystem>
+
 #include "tools/gwdata/lattice.h"
+#include "tools/gwdata/scene_source.h"
 
 namespace gwdata {
 
 // The plan of a scene: the levels the level generator writes and the pictures the art
-// generator draws for them. Everything here is derived from the compact level table in
-// scene_plan.cpp, so the level files and the pictures always agree.
+// generator draws for them. Everything here is derived from the scene files in
+// content/scenes, so the level files and the pictures always agree.
 
 // A layer of altitude a is drawn this many pixels higher per step of altitude.
 inline constexpr int kAltitudeStep = 25;
 
-// A rhombus-shaped block of cells: i in [i, i + ni), j in [j, j + nj).
-struct CellBlock {
+// A cell of the lattice.
+struct Cell {
   int i = 0;
   int j = 0;
-  int ni = 1;
-  int nj = 1;
 };
 
 // One picture of a level's picture map. A completed layer shows it as a slab: its top face is
-// the block's cells raised to altitude + 1, its sides run kAltitudeStep pixels down to the
+// the layer's cells raised to altitude + 1, its sides run kAltitudeStep pixels down to the
 // layer's own altitude. The game draws it with its top-left at
 // (reference.x - dx, reference.y - kAltitudeStep * (altitude + 1) - dy) = topLeft, in screen
 // coordinates; the finished picture then stays at that place in the scene background.
@@ -37,10 +38,12 @@ struct PlanPicture {
   int dy = 0;
   int layer = 0;     // layer index in the level
   int altitude = 0;  // that layer's altitude
-  int frag = 0;      // the frag it hangs on (the block's first cell)
+  int frag = 0;      // the frag it hangs on (the layer's first cell)
   ScreenPoint reference;  // that frag's reference point
   ScreenPoint topLeft;    // where the picture is drawn
-  std::array<ScreenPoint, 4> topFace;  // left, top, right, bottom corners of the top face
+  std::vector<Cell> cells;  // the layer's cells
+  // Left, top, right, bottom corners of the top face of the layer's bounding block.
+  std::array<ScreenPoint, 4> topFace;
   int rise = 0;  // free room above the top face for things that stick up (masts, roofs)
 };
 
@@ -68,11 +71,15 @@ struct PlanLevel {
   std::array<int, 4> bonusWeights{};   // Flake, Sun, Water, Boom
   std::vector<PlanLayer> layers;
   std::vector<PlanPicture> pictures;   // picture types 0, 1, 2 ... in this order
+  std::string music;
+  std::vector<TimedSound> sounds;
+  std::vector<PlacedEffect> effects;
 };
 
 struct ScenePlan {
   int scene = 1;
   std::string theme;
+  std::string light;        // the time of day of the panorama
   std::string backPicture;  // the panorama, stored as JPEG
   int backWidth = 0;
   int backHeight = 590;
@@ -87,9 +94,11 @@ struct PathPoint {
   bool big = false;  // the last level of a scene
 };
 
-// The scenes that exist so far, in order.
-std::vector<ScenePlan> AllScenePlans();
-// The path of the level map (800 x 600), for every planned level of the whole game.
-std::vector<PathPoint> MapPath();
+// The plan of one scene file.
+ScenePlan MakeScenePlan(const SceneSource& source);
+// Every scene file of `sceneDir` ("SceneNN.txt"), in scene order; the numbers must run 1, 2, ...
+std::vector<ScenePlan> LoadScenePlans(const std::filesystem::path& sceneDir);
+// The path of the level map (800 x 600), a point for every level of every scene.
+std::vector<PathPoint> MapPath(const std::vector<ScenePlan>& scenes);
 
 }  // namespace gwdata

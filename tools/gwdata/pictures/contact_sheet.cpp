@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
-#include <set>
 #include <stdexcept>
 
 #include "tools/gwdata/pictures/canvas.h"
+#include "tools/gwdata/pictures/picture_map.h"
+#include "tools/gwdata/pictures/scene_pictures.h"
 #include "tools/gwdata/pictures/style.h"
 #include "tools/gwdata/scene_plan.h"
 
@@ -138,16 +139,37 @@ void WriteContactSheet(const std::vector<Picture>& pictures, const std::string& 
   }
 }
 
-void WriteGameContactSheet(const std::string& path) {
-  std::vector<Picture> pictures;
-  std::set<std::string> names;
-  for (const ScenePlan& plan : AllScenePlans()) {
-    // Pictures every scene shares come once.
-    for (Picture& p : DrawAllPictures(plan)) {
-      if (names.insert(p.name).second) pictures.push_back(std::move(p));
+Picture FinishedScene(const ScenePlan& plan) {
+  const Picture back = DrawScenePanorama(plan);
+  Canvas canvas(back.image.width, back.image.height);
+  cairo_t* cr = canvas.cr();
+  cairo_surface_t* panorama = ToSurface(back.image);
+  cairo_set_source_surface(cr, panorama, 0, 0);
+  cairo_paint(cr);
+  cairo_surface_destroy(panorama);
+  // Each level's pictures lie where the game bakes them: its board position shifted by its
+  // view offset and the board's frame.
+  for (const PlanLevel& level : plan.levels) {
+    for (const PlanPicture& part : level.pictures) {
+      cairo_surface_t* s = ToSurface(DrawPictureMapPart(part).image);
+      cairo_set_source_surface(cr, s, part.topLeft.x + level.backX - 5, part.topLeft.y - 5);
+      cairo_paint(cr);
+      cairo_surface_destroy(s);
     }
   }
-  WriteContactSheet(pictures, path);
+  return {plan.theme, canvas.ToImage(), true};
+}
+
+void WriteSceneSheet(const std::filesystem::path& contentDir, const std::string& path) {
+  std::vector<Picture> scenes;
+  for (const ScenePlan& plan : LoadScenePlans(contentDir / "scenes")) {
+    scenes.push_back(FinishedScene(plan));
+  }
+  WriteContactSheet(scenes, path);
+}
+
+void WriteGameContactSheet(const std::filesystem::path& contentDir, const std::string& path) {
+  WriteContactSheet(DrawAllPictures(LoadScenePlans(contentDir / "scenes")), path);
 }
 
 }  // namespace gwdata

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,13 @@ namespace gwdata {
 // std::runtime_error when the file cannot be written.
 void WriteContactSheet(const std::vector<Picture>& pictures, const std::string& path);
 
-// The sheet of every picture the game data holds (`gwdata contact-sheet OUT.png`).
-void WriteGameContactSheet(const std::string& path);
+// The sheet of every picture the game data of `contentDir` holds
+// (`gwdata contact-sheet CONTENT OUT.png`).
+void WriteGameContactSheet(const std::filesystem::path& contentDir, const std::string& path);
+
+// Every scene's panorama as the player sees it when the scene is finished, with the pictures
+// of all its levels in place (`gwdata scene-sheet CONTENT OUT.png`).
+Picture FinishedScene(const ScenePlan& plan);
+void WriteSceneSheet(const std::filesystem::path& contentDir, const std::string& path);
 
 }  // namespace gwdata

@@ -127,9 +127,51 @@ void DrawLandmarks(cairo_t* cr) {
   DrawFlyingGull(cr, {kMapWidth - 140, 24}, 0.7);
 }
 
+// Digits painted as strokes (the segments of a seven-segment figure), so the map needs no font.
+void DrawNumber(cairo_t* cr, Pt centre, int number) {
+  // Segments a-g as (x0, y0, x1, y1) on a 5 x 10 cell; bit k of a digit's mask lights segment k.
+  constexpr double kSegments[7][4] = {{0, 0, 5, 0}, {5, 0, 5, 5}, {5, 5, 5, 10}, {0, 10, 5, 10},
+                                      {0, 5, 0, 10}, {0, 0, 0, 5}, {0, 5, 5, 5}};
+  constexpr int kMasks[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
+  const std::string digits = std::to_string(number);
+  const double width = static_cast<double>(digits.size()) * 8 - 3;
+  for (size_t d = 0; d < digits.size(); ++d) {
+    const double x0 = centre.x - width / 2 + static_cast<double>(d) * 8;
+    for (int k = 0; k < 7; ++k) {
+      if (kMasks[digits[d] - '0'] & (1 << k)) {
+        cairo_move_to(cr, x0 + kSegments[k][0], centre.y - 5 + kSegments[k][1]);
+        cairo_line_to(cr, x0 + kSegments[k][2], centre.y - 5 + kSegments[k][3]);
+      }
+    }
+  }
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_width(cr, 1.8);
+  SetColour(cr, palette::kWoodBlue);
+  cairo_stroke(cr);
+}
+
+// A small signpost with the scene's number where each scene's stretch of the road begins.
+void DrawSceneSigns(cairo_t* cr, const std::vector<ScenePlan>& scenes, const std::vector<PathPoint>& path) {
+  size_t first = 0;
+  for (const ScenePlan& scene : scenes) {
+    if (first >= path.size()) break;
+    const Pt foot{static_cast<double>(path[first].x) - 16, static_cast<double>(path[first].y) - 8};
+    cairo_rectangle(cr, foot.x - 1, foot.y - 20, 2, 20);
+    SetColour(cr, Hex(0x6B5440));
+    cairo_fill(cr);
+    cairo_rectangle(cr, foot.x - 13 + 1.5, foot.y - 36 + 1.5, 26, 18);
+    SetColour(cr, palette::kShadow, 0.25);
+    cairo_fill(cr);
+    DrawPaintedWood(cr, foot.x - 13, foot.y - 36, 26, 18, Hex(0xF4EBDA), true, 9);
+    DrawNumber(cr, {foot.x, foot.y - 27}, scene.scene);
+    first += scene.levels.size();
+  }
+}
+
 }  // namespace
 
-Picture DrawLevelMap(const std::vector<PathPoint>& path) {
+Picture DrawLevelMap(const std::vector<ScenePlan>& scenes) {
+  const std::vector<PathPoint> path = MapPath(scenes);
   Canvas canvas(kMapWidth, kMapHeight);
   cairo_t* cr = canvas.cr();
   DrawSea(cr, kMapWidth, 0, kMapHeight, 99);
@@ -162,6 +204,7 @@ Picture DrawLevelMap(const std::vector<PathPoint>& path) {
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
   }
+  DrawSceneSigns(cr, scenes, path);
   DrawCompass(cr, {40, 40});
   Picture pic{"map.jpg", canvas.ToImage(), true};
   return pic;

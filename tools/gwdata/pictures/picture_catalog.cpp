@@ -23,7 +23,7 @@ void Append(std::vector<Picture>& out, std::vector<Picture> more) {
 
 }  // namespace
 
-std::vector<Picture> DrawAllPictures(const ScenePlan& plan) {
+std::vector<Picture> DrawAllPictures(const std::vector<ScenePlan>& scenes) {
   // The loading screen's pictures first: the start-up loads the pictures in this order and can
   // show the loading screen, and its bar filling, only once they are in.
   std::vector<Picture> out = {DrawTitlePicture()};
@@ -34,9 +34,11 @@ std::vector<Picture> DrawAllPictures(const ScenePlan& plan) {
   Append(out, DrawBonusSigns());
   Append(out, DrawEffectPictures());
   Append(out, DrawMapPoints());
-  out.push_back(DrawLevelMap(MapPath()));
-  out.push_back(DrawScenePanorama(plan));
-  Append(out, DrawPictureMaps(plan));
+  out.push_back(DrawLevelMap(scenes));
+  for (const ScenePlan& plan : scenes) {
+    out.push_back(DrawScenePanorama(plan));
+    Append(out, DrawPictureMaps(plan));
+  }
   Append(out, DrawWindowPanels());
   Append(out, DrawHintBubbles());
   Append(out, DrawControlPictures());

@@ -4,10 +4,9 @@
 #include <vector>
 
 #include "assets/codec/image.h"
+#include "tools/gwdata/scene_plan.h"
 
 namespace gwdata {
-
-struct ScenePlan;
 
 // One generated picture, named as the game looks it up in the archive.
 struct Picture {
@@ -17,9 +16,9 @@ struct Picture {
 };
 
 // Draws every picture of the game screen: pieces in their three colours, board plates and
-// glows, the frame and play elements, bonus signs, the map, the scene pictures the plan names
+// glows, the frame and play elements, bonus signs, the map, the scene pictures the plans name
 // and the interface art (window panels, controls, the title, the help pages' illustrations).
-// Deterministic: the same plan gives the same pixels.
-std::vector<Picture> DrawAllPictures(const ScenePlan& plan);
+// Deterministic: the same plans give the same pixels.
+std::vector<Picture> DrawAllPictures(const std::vector<ScenePlan>& scenes);
 
 }  // namespace gwdata

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tools/gwdata/pictures/canvas.h"
+#include "tools/gwdata/pictures/layer_outline.h"
 #include "tools/gwdata/pictures/shape.h"
 #include "tools/gwdata/pictures/style.h"
 
@@ -139,11 +140,11 @@ void DrawSide(cairo_t* cr, Pt from, Pt to, double height, const Dress& d, bool l
   cairo_restore(cr);
 }
 
-void DrawOpenings(cairo_t* cr, const Slab& s, const Dress& d) {
+void DrawOpenings(cairo_t* cr, const EdgeRun& wall, double height, const Dress& d) {
   // Windows and the door sit on the lit front-left wall; shutters frame the windows.
   cairo_save(cr);
-  MapFace(cr, s.l, s.b - s.l, {0, s.height});
-  const double along = std::hypot(s.b.x - s.l.x, s.b.y - s.l.y);
+  MapFace(cr, wall.from, wall.to - wall.from, {0, height});
+  const double along = std::hypot(wall.to.x - wall.from.x, wall.to.y - wall.from.y);
   const int bays = std::max(2, static_cast<int>(along / 30));
   for (int k = 0; k < bays; ++k) {
     const double cx = (k + 0.5) / bays;
@@ -171,10 +172,10 @@ void DrawOpenings(cairo_t* cr, const Slab& s, const Dress& d) {
   cairo_restore(cr);
 }
 
-void DrawSteps(cairo_t* cr, const Slab& s) {
+void DrawSteps(cairo_t* cr, const EdgeRun& wall, double height) {
   // A flight of steps cut into the lit wall, rising to the left.
   cairo_save(cr);
-  MapFace(cr, s.l, s.b - s.l, {0, s.height});
+  MapFace(cr, wall.from, wall.to - wall.from, {0, height});
   constexpr int kSteps = 5;
   for (int k = 0; k < kSteps; ++k) {
     const double x = 0.15 + k * 0.07;
@@ -189,40 +190,37 @@ void DrawSteps(cairo_t* cr, const Slab& s) {
   cairo_restore(cr);
 }
 
-void DrawTopPattern(cairo_t* cr, const Slab& s, const Dress& d, int ni, int nj) {
+// The pattern of one cell's top face.
+void DrawTopPattern(cairo_t* cr, const Slab& s, const Dress& d) {
   cairo_save(cr);
   MapFace(cr, s.l, s.t - s.l, s.b - s.l);
   const Rgb line = Darker(d.topColour, 0.4);
   switch (d.top) {
     case Top::kPlanks:
-      for (int k = 1; k < ni * 6; ++k) UnitRect(cr, k / (ni * 6.0), 0, 0.6 / (27.0 * ni), 1);
+      for (int k = 1; k < 6; ++k) UnitRect(cr, k / 6.0, 0, 0.6 / 27.0, 1);
       break;
     case Top::kPaving:
-      for (int k = 1; k < ni * 3; ++k) UnitRect(cr, k / (ni * 3.0), 0, 0.6 / (27.0 * ni), 1);
-      for (int k = 1; k < nj * 3; ++k) UnitRect(cr, 0, k / (nj * 3.0), 1, 0.6 / (27.0 * nj));
+      for (int k = 1; k < 3; ++k) UnitRect(cr, k / 3.0, 0, 0.6 / 27.0, 1);
+      for (int k = 1; k < 3; ++k) UnitRect(cr, 0, k / 3.0, 1, 0.6 / 27.0);
       break;
     case Top::kTiles:
     case Top::kShingles:
-      for (int k = 1; k < nj * 5; ++k) UnitRect(cr, 0, k / (nj * 5.0), 1, 1.0 / (27.0 * nj));
+      for (int k = 1; k < 5; ++k) UnitRect(cr, 0, k / 5.0, 1, 1.0 / 27.0);
       break;
     case Top::kCrates:
-      // One crate per cell: a dark gap round each lid and a diagonal brace across it.
-      for (int k = 0; k <= ni; ++k) UnitRect(cr, k / double(ni) - 1.2 / (35.0 * ni), 0, 2.4 / (35.0 * ni), 1);
-      for (int k = 0; k <= nj; ++k) UnitRect(cr, 0, k / double(nj) - 1.2 / (35.0 * nj), 1, 2.4 / (35.0 * nj));
+      // A crate: a dark gap round the lid and a diagonal brace across it.
+      for (int k = 0; k <= 1; ++k) UnitRect(cr, k - 1.2 / 35.0, 0, 2.4 / 35.0, 1);
+      for (int k = 0; k <= 1; ++k) UnitRect(cr, 0, k - 1.2 / 35.0, 1, 2.4 / 35.0);
       SetColour(cr, Darker(d.topColour, 0.6), 0.8);
       cairo_fill(cr);
-      for (int a = 0; a < ni; ++a) {
-        for (int b = 0; b < nj; ++b) {
-          cairo_move_to(cr, (a + 0.15) / ni, (b + 0.15) / nj);
-          cairo_line_to(cr, (a + 0.85) / ni, (b + 0.85) / nj);
-          cairo_line_to(cr, (a + 0.85) / ni, (b + 0.72) / nj);
-          cairo_line_to(cr, (a + 0.28) / ni, (b + 0.15) / nj);
-          cairo_close_path(cr);
-        }
-      }
+      cairo_move_to(cr, 0.15, 0.15);
+      cairo_line_to(cr, 0.85, 0.85);
+      cairo_line_to(cr, 0.85, 0.72);
+      cairo_line_to(cr, 0.28, 0.15);
+      cairo_close_path(cr);
       SetColour(cr, Lighter(d.topColour, 0.25));
       cairo_fill(cr);
-      for (int k = 1; k < ni * 3; ++k) UnitRect(cr, k / (ni * 3.0), 0, 0.6 / (35.0 * ni), 1);
+      for (int k = 1; k < 3; ++k) UnitRect(cr, k / 3.0, 0, 0.6 / 35.0, 1);
       break;
   }
   SetColour(cr, line, 0.5);
@@ -258,7 +256,51 @@ void DrawRidgeRoof(cairo_t* cr, const Slab& s, const Dress& d, double height) {
   cairo_stroke(cr);
 }
 
-void DrawProps(cairo_t* cr, const PlanPicture& part, const Slab& s);
+void DrawProps(cairo_t* cr, const PlanPicture& part, const Slab& s, Pt centre);
+
+double Length(const EdgeRun& run) { return std::hypot(run.to.x - run.from.x, run.to.y - run.from.y); }
+
+// Far sides first, so nearer walls cover them where the layer turns a corner.
+void DrawSides(cairo_t* cr, const LayerOutline& outline, double height, const Dress& d) {
+  struct Wall {
+    EdgeRun run;
+    bool lit;
+  };
+  std::vector<Wall> sides;
+  for (const EdgeRun& run : outline.frontLeft) sides.push_back({run, true});
+  for (const EdgeRun& run : outline.frontRight) sides.push_back({run, false});
+  std::stable_sort(sides.begin(), sides.end(), [](const Wall& a, const Wall& b) {
+    return std::max(a.run.from.y, a.run.to.y) < std::max(b.run.from.y, b.run.to.y);
+  });
+  for (const Wall& side : sides) DrawSide(cr, side.run.from, side.run.to, height, d, side.lit);
+  const EdgeRun* longest = nullptr;
+  for (const EdgeRun& run : outline.frontLeft) {
+    if (!longest || Length(run) > Length(*longest)) longest = &run;
+    if (d.windows || d.door) DrawOpenings(cr, run, height, d);
+  }
+  if (d.steps && longest) DrawSteps(cr, *longest, height);
+}
+
+void DrawTops(cairo_t* cr, const LayerOutline& outline, const Slab& s, const Dress& d) {
+  for (const Polygon& top : outline.tops) AddPolygon(cr, top);
+  FillLinear(cr, s.l + Pt{0, -20}, Lighter(d.topColour, 0.18), s.r, Darker(d.topColour, 0.1));
+  cairo_new_path(cr);
+  for (const Polygon& top : outline.tops) {
+    DrawTopPattern(cr, Slab{top[0], top[1], top[2], top[3]}, d);
+  }
+  // Edges catch the light along the top-left, shade along the front.
+  cairo_set_line_width(cr, 1.2);
+  for (const EdgeRun& run : outline.rims) {
+    cairo_move_to(cr, run.from.x, run.from.y);
+    cairo_line_to(cr, run.to.x, run.to.y);
+  }
+  for (const EdgeRun& run : outline.frontLeft) {
+    cairo_move_to(cr, run.from.x, run.from.y);
+    cairo_line_to(cr, run.to.x, run.to.y);
+  }
+  SetColour(cr, palette::kWhite, 0.55);
+  cairo_stroke(cr);
+}
 
 }  // namespace
 
@@ -271,27 +313,12 @@ Picture DrawPictureMapPart(const PlanPicture& part) {
   };
   const Slab s{at(0), at(1), at(2), at(3), static_cast<double>(kAltitudeStep)};
   const Dress d = DressFor(part);
-  const int ni = std::max(1, static_cast<int>(std::lround((s.t.x - s.l.x) / 27.0)));
-  const int nj = std::max(1, static_cast<int>(std::lround((s.b.x - s.l.x) / 27.0)));
-  DrawSide(cr, s.l, s.b, s.height, d, true);
-  DrawSide(cr, s.b, s.r, s.height, d, false);
-  if (d.steps) DrawSteps(cr, s);
-  if (d.windows || d.door) DrawOpenings(cr, s, d);
-  const Polygon top{s.l, s.t, s.r, s.b};
-  AddPolygon(cr, top);
-  FillLinear(cr, s.l + Pt{0, -20}, Lighter(d.topColour, 0.18), s.r, Darker(d.topColour, 0.1));
-  cairo_new_path(cr);
-  DrawTopPattern(cr, s, d, ni, nj);
-  // Edges catch the dawn light along the top-left, shade along the front.
-  cairo_set_line_width(cr, 1.2);
-  cairo_move_to(cr, s.b.x, s.b.y);
-  cairo_line_to(cr, s.l.x, s.l.y);
-  cairo_line_to(cr, s.t.x, s.t.y);
-  cairo_line_to(cr, s.r.x, s.r.y);
-  SetColour(cr, palette::kWhite, 0.55);
-  cairo_stroke(cr);
-  if (d.ridgeRoof) DrawRidgeRoof(cr, s, d, part.rise - 6.0);
-  DrawProps(cr, part, s);
+  const LayerOutline outline = OutlineOf(part);
+  DrawSides(cr, outline, s.height, d);
+  DrawTops(cr, outline, s, d);
+  // A ridge needs a plain block under it; other shapes keep a flat roof.
+  if (d.ridgeRoof && outline.block) DrawRidgeRoof(cr, s, d, part.rise - 6.0);
+  DrawProps(cr, part, s, outline.centre);
   return {part.name, canvas.ToImage()};
 }
 
@@ -427,9 +454,8 @@ void DrawNets(cairo_t* cr, const Slab& s) {
   cairo_stroke(cr);
 }
 
-void DrawProps(cairo_t* cr, const PlanPicture& part, const Slab& s) {
+void DrawProps(cairo_t* cr, const PlanPicture& part, const Slab& s, Pt centre) {
   const std::string& p = part.part;
-  const Pt centre = Lerp(s.l, s.r, 0.5);
   if (Has(p, "lantern")) DrawRopeAndLantern(cr, Lerp(centre, s.l, 0.45), Lerp(centre, s.r, 0.4));
   if (Has(p, "bollard")) DrawBollard(cr, Lerp(centre, s.l, 0.4));
   if (Has(p, "gull")) DrawGull(cr, Lerp(centre, s.r, 0.35) + Pt{0, -4});

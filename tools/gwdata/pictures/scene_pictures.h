@@ -12,6 +12,6 @@ namespace gwdata {
 Picture DrawScenePanorama(const ScenePlan& plan);
 
 // "map.jpg": the coast seen from above with the road of every level's path point.
-Picture DrawLevelMap(const std::vector<PathPoint>& path);
+Picture DrawLevelMap(const std::vector<ScenePlan>& scenes);
 
 }  // namespace gwdata
