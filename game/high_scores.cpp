@@ -32,6 +32,19 @@ std::string EntryLine(const HighScore& entry) {
     return "<High name=\"" + EscapeName(entry.name) + "\" score=\"" + std::to_string(entry.score) + "\" />";
 }
 
+// The score is looked for after the name's closing quote, so a name that itself ends in
+// "score=" cannot hide the real score; a line with the score first is read too.
+std::optional<int> ScoreOf(const std::string& line) {
+    const std::size_t name = line.find("name=\"");
+    const std::size_t nameEnd = name == std::string::npos ? std::string::npos : line.find('"', name + 6);
+    if (nameEnd != std::string::npos) {
+        if (const std::optional<int> score = ParseInt(GetAttrValue(std::string_view(line).substr(nameEnd + 1), "score"))) {
+            return score;
+        }
+    }
+    return ParseInt(GetAttrValue(line, "score"));
+}
+
 }  // namespace
 
 std::string EncodeScoreLine(std::string_view line) { return Rotate(line, kRotation); }
@@ -45,7 +58,7 @@ HighScoreTable ParseHighScores(std::string_view text) {
             break;
         }
         const std::string line = DecodeScoreLine(encoded);
-        const std::optional<int> score = ParseInt(GetAttrValue(line, "score"));
+        const std::optional<int> score = ScoreOf(line);
         if (line.find("name=\"") == std::string::npos || !score) {
             continue;
         }

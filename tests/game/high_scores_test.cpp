@@ -64,14 +64,17 @@ TEST(HighScoreFile, LinesThatDoNotDecodeAreSkipped) {
 
 TEST(HighScoreFile, NamesWithAnyCharacterRoundTripThroughTheFile) {
     const std::string path = (std::filesystem::temp_directory_path() / "gw_high_scores_test.dat").string();
-    const HighScoreTable table = {{"Анна Ёлкина", 700, false}, {"Zoë \"Q\" &amp;quot; <co>", -3, false}};
+    // The last name looks like the start of the score attribute: the real score must still win.
+    const HighScoreTable table = {
+        {"Анна Ёлкина", 700, false}, {"Zoë \"Q\" &amp;quot; <co>", -3, false}, {"Annwyscore=", 1200, false}};
     SaveHighScores(path, table);
     const HighScoreTable loaded = LoadHighScores(path);
     std::filesystem::remove(path);
-    ASSERT_EQ(loaded.size(), 2u);
-    EXPECT_EQ(loaded[0].name, table[0].name);
-    EXPECT_EQ(loaded[1].name, table[1].name);
-    EXPECT_EQ(loaded[1].score, -3);
+    ASSERT_EQ(loaded.size(), 3u);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        EXPECT_EQ(loaded[i].name, table[i].name) << i;
+        EXPECT_EQ(loaded[i].score, table[i].score) << i;
+    }
     EXPECT_TRUE(LoadHighScores(path).empty());
 }
 
