@@ -1,5 +1,7 @@
 // Input scripts name the controls they click, so a script keeps working when a window's layout
 // changes.
+#include <algorithm>
+
 #include "shell/game_window.h"
 
 namespace gw {

@@ -35,10 +35,8 @@ void GameWindow::PublishHandlers() {
     handlers_.Publish("WExitToMainMenu_BOk_MouseUp", flow(&ScreenFlow::ExitToTitle));
     handlers_.Publish("WTitle_BQuit_MouseUp", [this] { closeRequested_ = true; });
     handlers_.Publish("WGameMenu_BQuit_MouseUp", [this] { closeRequested_ = true; });
-    handlers_.Publish("WGame_BMize_MouseUp", [this] {
-        PauseGameTime();
-        ChangewindowMode();
-    });
+    // The display switch stops the gameplay clock itself.
+    handlers_.Publish("WGame_BMize_MouseUp", [this] { ChangewindowMode(); });
     handlers_.Publish("WGame_BGenerateFish_MouseUp", [this] {
         if (game_) {
             game_->Flow().GeneratePiece(frameTick_);
