@@ -10,9 +10,8 @@ namespace gw {
 
 class FileFolder;
 
-// The rules' calls into the board view. The cat, the tutorial and the demo keep their
-// do-nothing defaults until their modules override them.
-class BoardViewHooks : public GameHooks {
+// The rules' calls into the board view.
+class BoardViewHooks : public BoardHooks {
 public:
     // `folder` gives the archive the scene background reads earlier levels from (may give none).
     BoardViewHooks(GameContext& ctx, BoardView& view, std::function<FileFolder*()> folder)

@@ -21,20 +21,22 @@ namespace gw {
 // Everything the game is made of, built once and wired to the one session.
 struct Game::Parts {
     Parts(GameServices& services, GameSession& session)
-        : hooks(std::make_unique<BoardViewHooks>(ctx, view, services.archive)),
-          ctx{geo, session, services.host, *hooks, services.random},
+        : ctx{geo, session, services.host, hooks, services.random},
           view(ctx, services.surfaces, services.redraw, services.effects),
-          input(ctx, services.redraw, demo),
+          boardHooks(ctx, view, services.archive),
+          input(ctx, services.redraw),
           level(ctx, view, input, services.archive),
           flow(ctx, services.archive),
           title(services.surfaces, services.redraw),
-          map(services.host, services.surfaces, services.redraw) {}
+          map(services.host, services.surfaces, services.redraw) {
+        hooks.Plug(boardHooks);
+    }
 
     BoardGeometry geo;
-    std::unique_ptr<BoardViewHooks> hooks;
+    GameHooks hooks;
     GameContext ctx;
     BoardView view;
-    DemoInputHooks demo;
+    BoardViewHooks boardHooks;
     GameplayInput input;
     std::unique_ptr<Autoplay> autoplay;
     LevelScreen level;

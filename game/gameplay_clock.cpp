@@ -13,15 +13,15 @@ void GameOver(GameContext& ctx) {
     ctx.host.StopAllSound();
     ctx.host.PlaySound("GameOver.ogg");
     ctx.session.gameState = GameState::Paused;
-    ctx.hooks.RedrawBoardBackground();
-    ctx.hooks.MarkScreenDirty();
+    ctx.hooks.Board().RedrawBoardBackground();
+    ctx.hooks.Board().MarkScreenDirty();
 }
 
 // Returns false when the tick must end here.
 bool NewPieceIfDue(GameContext& ctx, int64_t now) {
     GameSession& s = ctx.session;
     const bool due = now >= s.timers.nextNewPiece || IsQueueShort(s);
-    if (!due || s.levelFinished || ctx.hooks.IsDemoPlaying() || s.timers.generationBlockedUntil > now) {
+    if (!due || s.levelFinished || ctx.hooks.Demo().IsDemoPlaying() || s.timers.generationBlockedUntil > now) {
         return true;
     }
     if (!NewPieceInQueue(ctx, -1, -1, kKindOrdinary, now)) {
@@ -38,7 +38,7 @@ bool NewPieceIfDue(GameContext& ctx, int64_t now) {
     }
     s.timers.nextNewPiece = now + s.settings.newPiecePeriod;
     if (TutorialLevel(s) && s.tutorialStep == 1 && static_cast<int>(s.queue.size()) - 1 > 5) {
-        ctx.hooks.DoNextTutorialStep();
+        ctx.hooks.Tutorial().DoNextTutorialStep();
     }
     return true;
 }
@@ -46,26 +46,26 @@ bool NewPieceIfDue(GameContext& ctx, int64_t now) {
 void RedrawTimers(GameContext& ctx, int64_t now) {
     GameTimers& t = ctx.session.timers;
     if (t.backgroundRedraw != -1 && now > t.backgroundRedraw) {
-        ctx.hooks.RedrawBoardBackground();
-        ctx.hooks.MarkScreenDirty();
+        ctx.hooks.Board().RedrawBoardBackground();
+        ctx.hooks.Board().MarkScreenDirty();
         t.backgroundRedraw = -1;
     }
     if (t.screenRefresh != -1 && now > t.screenRefresh) {
-        ctx.hooks.MarkScreenDirty();
+        ctx.hooks.Board().MarkScreenDirty();
         t.screenRefresh = -1;
     }
 }
 
 void CatAndBonusTimers(GameContext& ctx, int64_t now) {
     GameSession& s = ctx.session;
-    if (now > s.timers.nextBonusCheck && ctx.hooks.IsCatIdle()) {
+    if (now > s.timers.nextBonusCheck && ctx.hooks.Cat().IsCatIdle()) {
         if (!TutorialLevel(s)) {
-            ctx.hooks.BornBonus(now);
+            ctx.hooks.Cat().BornBonus(now);
         }
         s.timers.nextBonusCheck = now + s.params.checkBornBonusTime;
     }
     if (!TutorialLevel(s)) {
-        ctx.hooks.ExpireBonuses(now);
+        ctx.hooks.Cat().ExpireBonuses(now);
     }
     if (s.catMind != -1 && s.catMindTime != -1 && now - s.catMindTime >= 30000) {
         s.catMind = -1;
@@ -92,7 +92,7 @@ void RecolourQueue(GameContext& ctx) {
 void QueueTimers(GameContext& ctx, int64_t now) {
     GameSession& s = ctx.session;
     if (now - s.timers.lastAction > 7000) {
-        ctx.hooks.MakeGameHint(now);
+        ctx.hooks.Tutorial().MakeGameHint(now);
     }
     if (s.alarmOn && now >= s.timers.nextAlarm) {
         ctx.host.PlaySound("Alert.ogg");

@@ -14,11 +14,11 @@ constexpr ClickRect kBoard{5, 30, 795, 596};
 
 bool GameplayInput::MouseDown(GameMouseButton button, int shift, int x, int y, int64_t now,
                               const std::string& topWindow) {
-    if (demo_.IsRecording()) {
-        demo_.RecordLine(button == GameMouseButton::Right ? "<MouseRDown>" : "<MouseLDown>");
+    if (ctx_.hooks.Demo().IsRecording()) {
+        ctx_.hooks.Demo().RecordLine(button == GameMouseButton::Right ? "<MouseRDown>" : "<MouseLDown>");
     }
-    if (demo_.IsPlaying()) {
-        demo_.StopPlayback();
+    if (ctx_.hooks.Demo().IsDemoPlaying()) {
+        ctx_.hooks.Demo().StopPlayback();
         return false;
     }
     GameSession& s = ctx_.session;
@@ -39,7 +39,7 @@ bool GameplayInput::MouseDown(GameMouseButton button, int shift, int x, int y, i
     if (button == GameMouseButton::Left && !s.levelFinished) {
         LeftClick(x, y, now);
         if (s.sceneNumber == 1 && s.levelNumber == 0 && s.tutorialStep < 8) {
-            ctx_.hooks.DoNextTutorialStep();
+            ctx_.hooks.Tutorial().DoNextTutorialStep();
         }
     } else if (button == GameMouseButton::Right) {
         RightClick(shift);
@@ -58,8 +58,8 @@ void GameplayInput::LeftClick(int x, int y, int64_t now) {
     }
     if (InQueueArea(x, y)) {
         TakeFromQueue(ctx_, x, y, now);
-    } else if (ctx_.hooks.IsCatIdle() && s.InCatRect(x, y)) {
-        ctx_.hooks.MakeCatMind();
+    } else if (ctx_.hooks.Cat().IsCatIdle() && s.InCatRect(x, y)) {
+        ctx_.hooks.Cat().MakeCatMind();
     } else {
         TakePieceFromLevel(ctx_, x, y, now);
     }
@@ -108,8 +108,8 @@ bool GameplayInput::MouseWheel(int delta) {
 }
 
 bool GameplayInput::MouseUp(GameMouseButton button) {
-    if (demo_.IsRecording()) {
-        demo_.RecordLine(button == GameMouseButton::Right ? "<MouseRUp>" : "<MouseLUp>");
+    if (ctx_.hooks.Demo().IsRecording()) {
+        ctx_.hooks.Demo().RecordLine(button == GameMouseButton::Right ? "<MouseRUp>" : "<MouseLUp>");
     }
     return true;
 }
@@ -120,11 +120,11 @@ bool GameplayInput::MouseMove(int x, int y, int64_t now, const std::string& topW
     s.mouseY = y;
     lastMoveTime_ = now;
     if (s.gameState == GameState::Playing) {
-        if (demo_.IsRecording()) {
-            demo_.RecordLine("<MouseMove>");
+        if (ctx_.hooks.Demo().IsRecording()) {
+            ctx_.hooks.Demo().RecordLine("<MouseMove>");
         }
         CentreHeldPiece();
-        catHover_ = ctx_.hooks.IsCatIdle() && s.catMind >= 0 && s.InCatRect(x, y);
+        catHover_ = ctx_.hooks.Cat().IsCatIdle() && s.catMind >= 0 && s.InCatRect(x, y);
     } else if (s.gameState == GameState::Title && topWindow == "WTitle") {
         catHover_ = kTitleCat.Contains(x, y);
     }

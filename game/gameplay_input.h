@@ -10,25 +10,13 @@ namespace gw {
 
 enum class GameMouseButton { Left, Right, Middle };
 
-// The demo module's view of the mouse: recording writes the events, playback gives way to a
-// real click. No demo module exists yet, so every hook is empty.
-class DemoInputHooks {
-public:
-    virtual ~DemoInputHooks() = default;
-    virtual bool IsRecording() { return false; }
-    virtual void RecordLine(const std::string& /*line*/) {}
-    virtual bool IsPlaying() { return false; }
-    virtual void StopPlayback() {}
-};
-
 // Turns the main window's mouse events into the gameplay operations. Each handler returns
 // whether the event goes on to the interface engine afterwards.
 class GameplayInput {
 public:
     static constexpr int kShiftBit = 1;
 
-    GameplayInput(GameContext& ctx, RedrawList& redraw, DemoInputHooks& demo)
-        : ctx_(ctx), redraw_(redraw), demo_(demo) {}
+    GameplayInput(GameContext& ctx, RedrawList& redraw) : ctx_(ctx), redraw_(redraw) {}
 
     // `topWindow` is the name of the interface window on top ("" when none).
     bool MouseDown(GameMouseButton button, int shift, int x, int y, int64_t now, const std::string& topWindow);
@@ -56,7 +44,6 @@ private:
 
     GameContext& ctx_;
     RedrawList& redraw_;
-    DemoInputHooks& demo_;
     int cursorType_ = 0;
     bool catHover_ = false;
     int64_t lastMoveTime_ = 0;

@@ -16,8 +16,8 @@ void StartFall(GameContext& ctx, int li) {
         layer.fallOffset.push_back(500 + ctx.random.Next(100));
         layer.fallSpeed.push_back(ctx.random.Next(15));
     }
-    ctx.hooks.ClearBonuses();
-    ctx.hooks.StartLayerSparkle(li);
+    ctx.hooks.Cat().ClearBonuses();
+    ctx.hooks.Board().StartLayerSparkle(li);
     ctx.host.PlaySound("LayerComplete.ogg");
     ctx.host.RemoveEffects("HelpHint");
 }
@@ -39,8 +39,8 @@ void ActivateNextLayer(GameContext& ctx, int li) {
 void CompleteLayer(GameContext& ctx, int li) {
     StartFall(ctx, li);
     ActivateNextLayer(ctx, li);
-    ctx.hooks.RedrawBoardBackground();
-    ctx.hooks.MarkScreenDirty();
+    ctx.hooks.Board().RedrawBoardBackground();
+    ctx.hooks.Board().MarkScreenDirty();
 }
 
 void CheckLevelComplete(GameContext& ctx) {

@@ -30,7 +30,7 @@ void ElementsEnteredTutorial(GameContext& ctx, int64_t now) {
         s.gameState = GameState::Paused;
     } else if (s.levelNumber == 2) {
         s.tutorialStep = 1;
-        ctx.hooks.DoNextTutorialStep();
+        ctx.hooks.Tutorial().DoNextTutorialStep();
     }
 }
 
@@ -41,7 +41,7 @@ void LayerFallenTutorial(GameContext& ctx) {
     }
     const auto step = [&](int value) {
         s.tutorialStep = value;
-        ctx.hooks.DoNextTutorialStep();
+        ctx.hooks.Tutorial().DoNextTutorialStep();
     };
     if (s.levelNumber == 0) {
         if (s.tutorialStep == 5) {
@@ -64,13 +64,13 @@ void WinLevel(GameContext& ctx, int64_t now) {
     s.levelFinished = true;
     ++s.levelNumber;
     ++s.completedLevels;
-    ctx.hooks.RedrawBoardBackground();
+    ctx.hooks.Board().RedrawBoardBackground();
     s.gameState = GameState::LevelWon;
     s.revealCounter = -2;
     s.timers.nextRevealStep = now + 3000;
-    ctx.hooks.MarkScreenDirty();
+    ctx.hooks.Board().MarkScreenDirty();
     ctx.host.ShowModal("WLevelComplete");
-    ctx.hooks.SlideElementsOut();
+    ctx.hooks.Board().SlideElementsOut();
     ctx.host.SetProperty("WGame_BGenerateFish", "Visible", "false");
     s.catMind = -1;
     ctx.host.StopAllSound();
@@ -112,7 +112,7 @@ void Settled(GameContext& ctx, int64_t now) {
     if (allComplete) {
         WinLevel(ctx, now);
     } else {
-        ctx.hooks.MarkScreenDirty();
+        ctx.hooks.Board().MarkScreenDirty();
     }
 }
 
@@ -135,7 +135,7 @@ void StartSceneEffects(GameContext& ctx, FileFolder& folder) {
 void FinishScene(GameContext& ctx, FileFolder& folder) {
     GameSession& s = ctx.session;
     s.gameState = GameState::SceneFinish;
-    ctx.hooks.BuildSceneBackground();
+    ctx.hooks.Board().BuildSceneBackground();
     StartSceneEffects(ctx, folder);
     s.queue.clear();
     ctx.host.PlayMusic("vibe-bgm.mo3", 1000, 1000, ctx.random.Next(24));
@@ -145,7 +145,7 @@ void FinishScene(GameContext& ctx, FileFolder& folder) {
 
 bool StartLevel(GameContext& ctx, FileFolder& folder, int n, int64_t now) {
     GameSession& s = ctx.session;
-    ctx.hooks.HideTutorialHints();
+    ctx.hooks.Tutorial().HideTutorialHints();
     ctx.host.SetProperty("WGame_BGenerateFish", "Visible", "false");
     s.viewOffset = s.settings.backOffset;
     if (n < 0 || n >= static_cast<int>(s.sceneLevels.size()) ||
@@ -154,8 +154,8 @@ bool StartLevel(GameContext& ctx, FileFolder& folder, int n, int64_t now) {
     }
     ShowLevelLabel(ctx, n);
     s.gameState = GameState::LevelIntro;
-    ctx.hooks.BuildSceneBackground();
-    ctx.hooks.RedrawBoardBackground();
+    ctx.hooks.Board().BuildSceneBackground();
+    ctx.hooks.Board().RedrawBoardBackground();
     s.levelNumber = n;
     return true;
 }
@@ -165,13 +165,13 @@ void TickLevelIntro(GameContext& ctx, int64_t now) {
     if (s.viewOffset < s.settings.backOffset) {
         // Stop exactly at the level's offset so the picture map lines up with the background.
         s.viewOffset = std::min(s.viewOffset + 8, s.settings.backOffset);
-        ctx.hooks.MarkScreenDirty();
+        ctx.hooks.Board().MarkScreenDirty();
         return;
     }
     s.timers.lastAction = now;
-    ctx.hooks.RedrawBoardBackground();
+    ctx.hooks.Board().RedrawBoardBackground();
     s.gameState = GameState::ElementsEnter;
-    ctx.hooks.SlideElementsIn();
+    ctx.hooks.Board().SlideElementsIn();
     s.timers.introEnd = now + 990;
 }
 
@@ -182,8 +182,8 @@ void TickElementsEnter(GameContext& ctx, int64_t now) {
     ctx.session.gameState = GameState::Playing;
     ctx.host.SetProperty("WGame_BGenerateFish", "Visible", "true");
     // The slid-in drop section now stands in the background.
-    ctx.hooks.RedrawBoardBackground();
-    ctx.hooks.MarkScreenDirty();
+    ctx.hooks.Board().RedrawBoardBackground();
+    ctx.hooks.Board().MarkScreenDirty();
     ElementsEnteredTutorial(ctx, now);
 }
 
@@ -198,15 +198,15 @@ void TickLayerFallTimer(GameContext& ctx, int64_t now) {
         s.timers.settleTime = now + 750;
         ctx.host.RemoveEffects("SparkleLayer");
         s.fallingLayer = -1;
-        ctx.hooks.RedrawBoardBackground();
-        ctx.hooks.MarkScreenDirty();
+        ctx.hooks.Board().RedrawBoardBackground();
+        ctx.hooks.Board().MarkScreenDirty();
         return;
     }
     if (s.timers.settleTime != -1 && now > s.timers.settleTime) {
         Settled(ctx, now);
         return;
     }
-    ctx.hooks.MarkScreenDirty();
+    ctx.hooks.Board().MarkScreenDirty();
 }
 
 void TickLevelCompleteTimer(GameContext& ctx, FileFolder& folder, int64_t now) {
@@ -223,8 +223,8 @@ void TickLevelCompleteTimer(GameContext& ctx, FileFolder& folder, int64_t now) {
             FinishScene(ctx, folder);
         }
     }
-    ctx.hooks.DrawRevealStep(s.revealCounter);
-    ctx.hooks.MarkScreenDirty();
+    ctx.hooks.Board().DrawRevealStep(s.revealCounter);
+    ctx.hooks.Board().MarkScreenDirty();
     s.timers.nextRevealStep = now + (s.revealCounter < lastLayer ? 500 : sceneDone ? 1000 : 3000);
 }
 
@@ -244,8 +244,8 @@ void TickSceneFinish(GameContext& ctx, int64_t now) {
         s.viewOffset = 0;
         s.scrollDirection = 1;
     }
-    ctx.hooks.RedrawBoardBackground();
-    ctx.hooks.MarkScreenDirty();
+    ctx.hooks.Board().RedrawBoardBackground();
+    ctx.hooks.Board().MarkScreenDirty();
 }
 
 void SnapshotScores(GameSession& s) {

@@ -197,15 +197,15 @@ void PlaceCat(GameSession& s) {
 
 void FinishLevelLoad(GameContext& ctx, std::vector<std::string> previousPictures, int64_t now) {
     SwapPictures(ctx, std::move(previousPictures));
-    ctx.hooks.LoadCatSurfaces();
+    ctx.hooks.Cat().LoadCatSurfaces();
     for (int li = 0; li < static_cast<int>(ctx.session.layers.size()); ++li) {
-        ctx.hooks.RecomputeLights(li);
+        ctx.hooks.Board().RecomputeLights(li);
     }
     // A game whose levels name no music yet keeps the music that plays.
     if (!ctx.session.settings.music.empty()) {
         ctx.host.PlayMusic(ctx.session.settings.music, 1000, 1000, 0);
     }
-    ctx.hooks.ReopenArchive();
+    ctx.hooks.Board().ReopenArchive();
     PlaceCat(ctx.session);
     ctx.session.timers.lastAction = now + 2000;
 }

@@ -17,7 +17,7 @@ void ClearLevel(GameContext& ctx, int64_t now) {
     s.settings.pictureMap.clear();
     s.settings.effects.clear();
     s.layers.clear();
-    ctx.hooks.ClearBonuses();
+    ctx.hooks.Cat().ClearBonuses();
     s.settings.pieceWeights.assign(static_cast<std::size_t>(ctx.geo.TypeCount() + 2), 0);
     s.settings.colorWeights.clear();
     s.settings.bonusWeights.clear();

@@ -263,11 +263,11 @@ bool NewPieceInQueue(GameContext& ctx, int type, int colour, int kind, int64_t n
     s.pieces.push_back(p);
     const int piece = static_cast<int>(s.pieces.size()) - 1;
     PlaceInQueue(ctx, piece, now);
-    ctx.hooks.MarkScreenDirty();
+    ctx.hooks.Board().MarkScreenDirty();
     ctx.PieceAt(piece).contactTime = now + 300;
     ctx.host.ScheduleSound("FishkaContact.ogg", now + 300);
     StartArrival(ctx, piece);
-    ctx.hooks.RecordNewPiece(piece);
+    ctx.hooks.Demo().RecordNewPiece(piece);
     return true;
 }
 

@@ -132,9 +132,9 @@ void PayColourBonus(GameContext& ctx, int li, const std::vector<int>& group, int
 }
 
 void AfterBoardChange(GameContext& ctx, int layer, int64_t now) {
-    ctx.hooks.RecomputeLights(layer);
-    ctx.hooks.RedrawBoardBackground();
-    ctx.hooks.MarkScreenDirty();
+    ctx.hooks.Board().RecomputeLights(layer);
+    ctx.hooks.Board().RedrawBoardBackground();
+    ctx.hooks.Board().MarkScreenDirty();
     ctx.session.timers.lastAction = now;
 }
 
@@ -233,8 +233,8 @@ bool PutPiece(GameContext& ctx, int64_t now) {
     }
     const auto target = CanPutPiece(ctx, s.hand);
     if (!target) {
-        if (ctx.hooks.IsCatIdle() && s.InCatRect(s.mouseX, s.mouseY)) {
-            ctx.hooks.MakeCatMind();
+        if (ctx.hooks.Cat().IsCatIdle() && s.InCatRect(s.mouseX, s.mouseY)) {
+            ctx.hooks.Cat().MakeCatMind();
         } else {
             ctx.host.PlaySound("Error.ogg");
         }
@@ -252,7 +252,7 @@ bool PutPiece(GameContext& ctx, int64_t now) {
     Layer& layer = ctx.LayerAt(target->layer);
     for (std::size_t k = 0; k < target->frags.size(); ++k) {
         layer.AppendOccupied(target->frags[k], type.cells[k].simpleType, piece);
-        ctx.hooks.CheckBonusPresent(target->layer, target->frags[k]);
+        ctx.hooks.Cat().CheckBonusPresent(target->layer, target->frags[k]);
     }
     CheckColorPiece(ctx, target->layer, target->frags.front());
     const int w = PieceWeight(ctx.geo, p.type);

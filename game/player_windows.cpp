@@ -24,7 +24,7 @@ void PlayerWindows::BackToTitleWith(const char* window) {
     if (window != nullptr) {
         ctx_.host.ShowModal(window);
     }
-    ctx_.hooks.MarkScreenDirty();
+    ctx_.hooks.Board().MarkScreenDirty();
 }
 
 void PlayerWindows::FirstNameOk() { players_.CreateFirstPlayer(ctx_.host.GetProperty("WYourName_EYourName", "Caption")); }
@@ -164,7 +164,7 @@ std::string PlayerWindows::GameCompleteOk() {
 
 void PlayerWindows::AfterGameCompleteOk() {
     BackToTitleWith("WHighScores");
-    ctx_.hooks.LoadCatSurfaces();
+    ctx_.hooks.Cat().LoadCatSurfaces();
 }
 
 }  // namespace gw

@@ -56,7 +56,7 @@ int PickFromQueue(GameContext& ctx, int x, int y) {
 void TakeFromQueue(GameContext& ctx, int x, int y, int64_t now) {
     GameSession& s = ctx.session;
     const int piece = s.hand < 0 ? PickFromQueue(ctx, x, y) : -1;
-    if (piece < 0 || !ctx.hooks.AllowTakeFromQueue(piece)) {
+    if (piece < 0 || !ctx.hooks.Tutorial().AllowTakeFromQueue(piece)) {
         return;
     }
     const auto slot = std::find(s.queue.begin(), s.queue.end(), piece) - s.queue.begin();
@@ -78,7 +78,7 @@ void TakeFromQueue(GameContext& ctx, int x, int y, int64_t now) {
     CentreOnMouse(ctx, piece);
     s.hand = piece;
     ctx.host.PlaySound("GetFishka.ogg");
-    ctx.hooks.MarkScreenDirty();
+    ctx.hooks.Board().MarkScreenDirty();
 }
 
 bool ReturnToQueue(GameContext& ctx, int64_t now) {
@@ -114,7 +114,7 @@ void ThrowPieceToDropSection(GameContext& ctx, int64_t now) {
     DeletePiece(s, s.hand);
     s.hand = -1;
     ctx.host.PlaySound("ThrowFishka.ogg");
-    ctx.hooks.MarkScreenDirty();
+    ctx.hooks.Board().MarkScreenDirty();
     if (!(s.dropSection.acceleratedUntil > now)) {
         s.dropSection.closed = true;
         s.dropSection.reopenTime = now + s.settings.dropSectionRegeneration;
@@ -150,7 +150,7 @@ void BombPieceInQueue(GameContext& ctx, int slot, int64_t now) {
         RemoveFromQueue(ctx, partner);
     }
     ResortQueue(ctx, true, now);
-    ctx.hooks.MarkScreenDirty();
+    ctx.hooks.Board().MarkScreenDirty();
 }
 
 void PutStarPiece(GameContext& ctx, int64_t now) {
@@ -158,8 +158,8 @@ void PutStarPiece(GameContext& ctx, int64_t now) {
     if (s.hand < 0 || ctx.PieceAt(s.hand).kind != kKindStar) {
         return;
     }
-    if (ctx.hooks.IsCatIdle() && s.InCatRect(s.mouseX, s.mouseY)) {
-        ctx.hooks.MakeCatMind();
+    if (ctx.hooks.Cat().IsCatIdle() && s.InCatRect(s.mouseX, s.mouseY)) {
+        ctx.hooks.Cat().MakeCatMind();
     }
     for (int li = 0; li < static_cast<int>(s.layers.size()); ++li) {
         Layer& layer = ctx.LayerAt(li);
@@ -184,14 +184,14 @@ void PutStarPiece(GameContext& ctx, int64_t now) {
         p.y = ctx.geo.RefY(f);
         p.state = kStateBoard;
         layer.AppendOccupied(f, ctx.geo.pieceTypes[static_cast<std::size_t>(type)].cells[0].simpleType, piece);
-        ctx.hooks.CheckBonusPresent(li, f);
+        ctx.hooks.Cat().CheckBonusPresent(li, f);
         CheckColorPiece(ctx, li, f);
         ctx.host.PlaySound("PutStar.ogg");
         s.hand = -1;
         CheckLevelComplete(ctx);
-        ctx.hooks.RecomputeLights(li);
-        ctx.hooks.RedrawBoardBackground();
-        ctx.hooks.MarkScreenDirty();
+        ctx.hooks.Board().RecomputeLights(li);
+        ctx.hooks.Board().RedrawBoardBackground();
+        ctx.hooks.Board().MarkScreenDirty();
         s.timers.lastAction = now;
         return;
     }

@@ -44,7 +44,7 @@ void ScreenFlow::ShowLevelMap() {
     ctx_.host.CloseAllWindows();
     ctx_.host.ShowModal("WBetweenLevel");
     SetLevelCaption();
-    ctx_.hooks.MarkScreenDirty();
+    ctx_.hooks.Board().MarkScreenDirty();
 }
 
 void ScreenFlow::StartGame() {
@@ -90,17 +90,17 @@ bool ScreenFlow::PlayLevel(uint32_t now) {
         return false;
     }
     levelLoaded_ = true;
-    ctx_.hooks.BuildSceneBackground();
-    ctx_.hooks.RedrawBoardBackground();
+    ctx_.hooks.Board().BuildSceneBackground();
+    ctx_.hooks.Board().RedrawBoardBackground();
     ctx_.host.CloseAllWindows();
     ctx_.host.ShowModal("WGame");
-    ctx_.hooks.MarkScreenDirty();
+    ctx_.hooks.Board().MarkScreenDirty();
     return true;
 }
 
 void ScreenFlow::BackToMap() {
     RestoreScores(ctx_);
-    ctx_.hooks.RedrawBoardBackground();
+    ctx_.hooks.Board().RedrawBoardBackground();
     ShowLevelMap();
     StartMapMusic();
 }
@@ -129,19 +129,19 @@ void ScreenFlow::PauseUnderWindow(uint32_t now) {
     PauseGameTime(ctx_.session, now);
     savedState_ = ctx_.session.gameState;
     ctx_.session.gameState = GameState::Paused;
-    ctx_.hooks.MarkScreenDirty();
+    ctx_.hooks.Board().MarkScreenDirty();
 }
 
 void ScreenFlow::OpenHelp() {
     savedState_ = ctx_.session.gameState;
     ctx_.session.gameState = GameState::Paused;
-    ctx_.hooks.MarkScreenDirty();
+    ctx_.hooks.Board().MarkScreenDirty();
 }
 
 void ScreenFlow::CloseWindowOverLevel() {
     if (ctx_.host.TopWindow() == "WGame") {
         ctx_.session.gameState = GameState::Playing;
-        ctx_.hooks.MarkScreenDirty();
+        ctx_.hooks.Board().MarkScreenDirty();
     }
 }
 
@@ -149,13 +149,13 @@ void ScreenFlow::Resume() {
     if (ctx_.session.gameState == GameState::Paused) {
         ctx_.session.gameState = savedState_;
     }
-    ctx_.hooks.RedrawBoardBackground();
-    ctx_.hooks.MarkScreenDirty();
+    ctx_.hooks.Board().RedrawBoardBackground();
+    ctx_.hooks.Board().MarkScreenDirty();
 }
 
 void ScreenFlow::ExitToTitle() {
     ctx_.session.gameState = GameState::Title;
-    ctx_.hooks.MarkScreenDirty();
+    ctx_.hooks.Board().MarkScreenDirty();
 }
 
 void ScreenFlow::ConfirmHint(bool tutorialDone) {
@@ -163,8 +163,8 @@ void ScreenFlow::ConfirmHint(bool tutorialDone) {
     if (tutorialDone) {
         ctx_.session.tutorialStep = 100;
     }
-    ctx_.hooks.RedrawBoardBackground();
-    ctx_.hooks.MarkScreenDirty();
+    ctx_.hooks.Board().RedrawBoardBackground();
+    ctx_.hooks.Board().MarkScreenDirty();
 }
 
 void ScreenFlow::GeneratePiece(uint32_t now) {

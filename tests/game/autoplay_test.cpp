@@ -32,8 +32,7 @@ protected:
 
     BoardFixture f;
     RedrawList redraw;
-    DemoInputHooks demo;
-    GameplayInput input{f.ctx, redraw, demo};
+    GameplayInput input{f.ctx, redraw};
     Autoplay player{f.ctx};
 };
 

@@ -147,12 +147,13 @@ TEST_F(BoardViewTest, FallingPictureMapIsDrawnPerFrameAboveItsPlace) {
 // The rules wired to a board view of their own, as the game wires them.
 struct ViewRig {
     ViewRig(BoardFixture& f, SurfaceEngine& surf, RedrawList& redraw)
-        : hooks(std::make_unique<BoardViewHooks>(ctx, view, nullptr)),
-          ctx{f.geo, f.s, f.host, *hooks, f.random},
-          view(ctx, surf, redraw) {}
-    std::unique_ptr<BoardViewHooks> hooks;
+        : ctx{f.geo, f.s, f.host, hooks, f.random}, view(ctx, surf, redraw), boardHooks(ctx, view, nullptr) {
+        hooks.Plug(boardHooks);
+    }
+    GameHooks hooks;
     GameContext ctx;
     BoardView view;
+    BoardViewHooks boardHooks;
 };
 
 // A won level starts bare; every 500 ms one more layer's picture map comes back (the ground

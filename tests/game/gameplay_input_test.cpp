@@ -15,8 +15,7 @@ protected:
 
     BoardFixture f;
     RedrawList redraw;
-    DemoInputHooks demo;
-    GameplayInput input{f.ctx, redraw, demo};
+    GameplayInput input{f.ctx, redraw};
 };
 
 TEST_F(GameplayInputTest, RightClickWithEmptyHandChangesOnlyTheCursor) {

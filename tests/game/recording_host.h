@@ -114,8 +114,15 @@ public:
 };
 
 // Records the gameplay's calls into its neighbours (board view, cat, tutorial, demo).
-class RecordingHooks : public GameHooks {
+class RecordingHooks : public GameHooks, public BoardHooks, public CatHooks, public TutorialHooks, public DemoHooks {
 public:
+    RecordingHooks() {
+        Plug(static_cast<BoardHooks&>(*this));
+        Plug(static_cast<CatHooks&>(*this));
+        Plug(static_cast<TutorialHooks&>(*this));
+        Plug(static_cast<DemoHooks&>(*this));
+    }
+
     std::vector<std::string> calls;
     bool catIdle = true;
     bool demoPlaying = false;
