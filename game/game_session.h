@@ -106,6 +106,9 @@ struct GameSession {
     int32_t levelScore = 0;
     int32_t savedTotalScore = 0;
     int32_t savedLevelScore = 0;
+    // What the player did in this level, for the level designers' difficulty table.
+    int piecesPlaced = 0;
+    int piecesThrown = 0;
 
     DropSection dropSection;
     GameTimers timers;

@@ -33,6 +33,8 @@ void ClearLevel(GameContext& ctx, int64_t now) {
     s.timers.recolourTime = -1;
     s.alarmOn = false;
     s.timers.levelStart = now;
+    s.piecesPlaced = 0;
+    s.piecesThrown = 0;
 }
 
 }  // namespace gw

@@ -261,6 +261,7 @@ bool PutPiece(GameContext& ctx, int64_t now) {
     ctx.ShowScore();
     ctx.host.PlaySound(type.CellCount() != 1 ? "PutBigFishka.ogg" : "PutFishka.ogg");
     s.hand = -1;
+    ++s.piecesPlaced;
     CheckLevelComplete(ctx);
     AfterBoardChange(ctx, target->layer, now);
     ctx.host.RemoveEffects("HelpHint");

@@ -95,6 +95,7 @@ bool ReturnToQueue(GameContext& ctx, int64_t now) {
     NewPieceInQueue(ctx, held.type, held.colour, held.kind, now);
     DeletePiece(s, s.hand);
     s.hand = -1;
+    ++s.piecesThrown;
     ctx.host.PlaySound("ThrowFishka.ogg");
     return true;
 }

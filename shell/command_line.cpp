@@ -83,6 +83,8 @@ void ApplyOption(CommandLine& line, const std::string& option, Reader& reader) {
         line.startLevel = ParseStartLevel(reader.Value(option));
     } else if (option == "--autoplay") {
         line.autoplay = true;
+    } else if (option == "--until-won") {
+        line.untilWon = true;
     } else if (option == "--help") {
         line.help = true;
     } else if (option == "--version") {
@@ -125,6 +127,7 @@ std::string CommandLine::Usage() {
            "  --report FILE      write a JSON summary of the final state at exit\n"
            "  --start-level S:L  start level L (from 0) of scene S at once, without the tutorial\n"
            "  --autoplay         let the computer play the level started with --start-level\n"
+           "  --until-won        end the run once that level is won\n"
            "  --version          show the version\n"
            "  --help             show this text\n";
 }

@@ -70,6 +70,8 @@ std::string GameReport::ToJson() const {
     json.Add("EffectsStarted", EffectsStarted);
     json.Add("MissingAssets", MissingAssets);
     json.Add("Language", Language);
+    json.Add("PiecesPlaced", int64_t{PiecesPlaced});
+    json.Add("PiecesThrown", int64_t{PiecesThrown});
     return json.Text();
 }
 

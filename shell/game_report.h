@@ -23,6 +23,8 @@ struct GameReport {
     std::vector<std::string> MissingAssets;  // asked for by name and not found
     std::string Player;                // the current player's name; "" when there is none
     std::string Language;              // the code of the language in use ("ENU")
+    int PiecesPlaced = 0;              // in the level in play
+    int PiecesThrown = 0;              // onto the drop section, in the level in play
 
     std::string ToJson() const;
     // Throws GameError when the file cannot be written.

@@ -58,6 +58,7 @@ public:
 private:
     void Loop();
     bool FrameLimitReached() const { return line_.frames && engine_.Stats().TotalFrames >= *line_.frames; }
+    bool StopAtWin() const { return line_.untilWon && engine_.LevelWon(); }
     void PumpEvents();
     void Finish();
 
@@ -89,7 +90,7 @@ int Runner::Run() {
 
 void Runner::Loop() {
     startTick_ = clock_.Now();
-    while (!engine_.CloseRequested() && !FrameLimitReached() && !scriptFailed_) {
+    while (!engine_.CloseRequested() && !FrameLimitReached() && !StopAtWin() && !scriptFailed_) {
         PumpEvents();
         engine_.DeliverPostedMessages();
         if (engine_.CloseRequested()) {

@@ -138,6 +138,10 @@ void GameWindow::AppException(const std::string& message) {
     idleInstalled_ = wasIdle;
 }
 
+bool GameWindow::LevelWon() const {
+    return game_ && (game_->State() == GameState::LevelWon || game_->State() == GameState::SceneFinish);
+}
+
 GameReport GameWindow::Report() const {
     GameReport report;
     report.Windows = OpenWindowNames();
@@ -160,6 +164,8 @@ GameReport GameWindow::Report() const {
             report.Level = game_->Level();
             report.Score = game_->Score();
             report.StateHash = game_->Hash();
+            report.PiecesPlaced = game_->Session().piecesPlaced;
+            report.PiecesThrown = game_->Session().piecesThrown;
         }
     }
     return report;

@@ -117,6 +117,8 @@ public:
     // The game and its state; none before the run stage made the surfaces.
     Game* TheGame() const { return game_.get(); }
     GameReport Report() const;
+    // The level in play is won: its completion or the scene's end is on screen.
+    bool LevelWon() const;
     // Opens a window of the interface (a window it does not have is noted as missing).
     void ShowModal(const std::string& window);
     // Notes a picture, sound, effect or window the game asked for and did not find.

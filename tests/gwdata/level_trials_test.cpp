@@ -14,40 +14,27 @@ TEST(LevelTrials, AReportCountsAsWonAtLevelCompleteAndSceneFinish) {
   } cases[] = {{1, false}, {2, true}, {4, false}, {12, false}, {13, true}};
   for (const auto& c : cases) {
     const std::string json = "{\n  \"GameState\": " + std::to_string(c.state) +
-                             ",\n  \"Scene\": 3,\n  \"Level\": 1,\n  \"Score\": 41,\n  \"Windows\": []\n}\n";
+                             ",\n  \"Scene\": 3,\n  \"Level\": 1,\n  \"Score\": 41,\n  \"Windows\": [],\n"
+                             "  \"Frames\": 812,\n  \"PiecesPlaced\": 37,\n  \"PiecesThrown\": 4\n}\n";
     const RunOutcome outcome = ParseRunReport(json);
     EXPECT_EQ(outcome.won, c.won) << c.state;
     EXPECT_EQ(outcome.score, 41);
+    EXPECT_EQ(outcome.frames, 812);
+    EXPECT_EQ(outcome.placed, 37);
+    EXPECT_EQ(outcome.thrown, 4);
   }
   EXPECT_THROW(ParseRunReport(""), std::runtime_error);
   EXPECT_THROW(ParseRunReport("{\"Score\": 3}"), std::runtime_error);
 }
 
-TEST(LevelTrials, FramesToWinFindsTheFirstWinningCountWithinTheResolution) {
-  for (int winAt : {1, 120, 300, 301, 999, 2999, 3000}) {
-    int runs = 0;
-    const auto wonAfter = [&](int frames) {
-      ++runs;
-      return frames >= winAt;
-    };
-    const std::optional<int> found = FramesToWin(wonAfter, 300, 3000, 25);
-    ASSERT_TRUE(found.has_value()) << winAt;
-    EXPECT_GE(*found, winAt);
-    EXPECT_LT(*found - winAt, 25 + 1) << winAt;
-    EXPECT_LE(runs, 12) << "doubling then halving, not a walk";
-  }
-  int runs = 0;
-  EXPECT_FALSE(FramesToWin([&](int) { return ++runs > 100; }, 300, 3000, 25).has_value());
-  EXPECT_EQ(runs, 5) << "300, 600, 1200, 2400 and the limit";
-}
-
 TEST(LevelTrials, MostSeedsMustBeWonAndTheTableSaysWhichLevelFails) {
-  TrialResult easy{{2, 0, "Scene2_Level0.xml", 20, 4, 8000}, 4, 3, {500, 400, 700}, {30, 31, 29}};
-  TrialResult hard{{2, 1, "Scene2_Level1.xml", 30, 5, 7800}, 4, 2, {900, 1000}, {40, 41}};
+  TrialResult easy{{2, 0, "Scene2_Level0.xml", 20, 4, 8000}, 4, 3, {500, 400, 700}, {30, 31, 29}, {21, 24, 22},
+                   {0, 3, 1}};
+  TrialResult hard{{2, 1, "Scene2_Level1.xml", 30, 5, 7800}, 4, 2, {900, 1000}, {40, 41}, {31, 33}, {5, 6}};
   EXPECT_TRUE(PassesTrials(easy));
   EXPECT_FALSE(PassesTrials(hard));
   const std::string table = TrialTable({easy, hard}, 0.32);
-  EXPECT_NE(table.find("| 2:0 | 20 | 4 | 8000 | 3/4 | 160 | 128 | 224 | 30 |"), std::string::npos) << table;
+  EXPECT_NE(table.find("| 2:0 | 20 | 4 | 8000 | 3/4 | 160 | 128 | 224 | 30 | 22 | 1 |"), std::string::npos) << table;
   EXPECT_NE(table.find("| 2:1 | 30 | 5 | 7800 | 2/4 FAILS |"), std::string::npos) << table;
 }
 

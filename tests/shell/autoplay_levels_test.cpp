@@ -45,6 +45,7 @@ std::string PlayLevel(int level, uint64_t seed) {
     line.timeScale = 20;
     line.startLevel = StartLevelOption{1, level};
     line.autoplay = true;
+    line.untilWon = true;
     line.reportFile = (root / "report.json").string();
     auto platform = platform::CreateHeadlessPlatform();
     const int code = RunGullWake(line, *platform, GW_TEST_DATA_DIR);
@@ -55,7 +56,7 @@ std::string PlayLevel(int level, uint64_t seed) {
 }
 
 // Every level of the first scene is won by the autoplay player in Normal mode, through the
-// same mouse events a person makes, within a bounded number of frames.
+// same mouse events a person makes, within a bounded number of frames; the run ends at the win.
 TEST(AutoplayLevels, EveryLevelOfTheFirstSceneIsWon) {
     const int levels = SceneLevelCount(1);
     ASSERT_GT(levels, 0);
@@ -68,6 +69,8 @@ TEST(AutoplayLevels, EveryLevelOfTheFirstSceneIsWon) {
         EXPECT_TRUE(won) << "level " << level << ": " << report;
         EXPECT_NE(report.find("\"Level\": " + std::to_string(level + 1) + ","), std::string::npos) << report;
         EXPECT_EQ(report.find("\"Score\": 0,"), std::string::npos) << report;
+        EXPECT_EQ(report.find("\"PiecesPlaced\": 0,"), std::string::npos) << report;
+        EXPECT_EQ(report.find("\"Frames\": 4000,"), std::string::npos) << "the run ends at the win: " << report;
     }
 }
 

@@ -11,6 +11,8 @@ TEST(StartLevelOption, ReadsSceneAndLevel) {
     EXPECT_EQ(line.startLevel->scene, 2);
     EXPECT_EQ(line.startLevel->level, 5);
     EXPECT_TRUE(line.autoplay);
+    EXPECT_FALSE(line.untilWon);
+    EXPECT_TRUE(CommandLine::Parse({"--start-level", "2:5", "--autoplay", "--until-won"}).untilWon);
     const CommandLine inline_ = CommandLine::Parse({"--start-level=1:0"});
     ASSERT_TRUE(inline_.startLevel);
     EXPECT_EQ(inline_.startLevel->level, 0);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 
 #include "core/xml_parser.h"
@@ -93,32 +94,18 @@ RunOutcome ParseRunReport(const std::string& json) {
   if (!state) {
     throw std::runtime_error("the run report has no GameState");
   }
-  return {*state == kLevelWon || *state == kSceneFinish, JsonInt(json, "Score").value_or(0)};
-}
-
-std::optional<int> FramesToWin(const std::function<bool(int)>& wonAfter, int start, int limit, int resolution) {
-  int lost = 0;
-  int won = std::min(start, limit);
-  while (!wonAfter(won)) {
-    if (won >= limit) {
-      return std::nullopt;
-    }
-    lost = won;
-    won = std::min(won * 2, limit);
-  }
-  while (won - lost > resolution) {
-    const int middle = lost + (won - lost) / 2;
-    (wonAfter(middle) ? won : lost) = middle;
-  }
-  return won;
+  return {*state == kLevelWon || *state == kSceneFinish, JsonInt(json, "Score").value_or(0),
+          JsonInt(json, "Frames").value_or(0), JsonInt(json, "PiecesPlaced").value_or(0),
+          JsonInt(json, "PiecesThrown").value_or(0)};
 }
 
 bool PassesTrials(const TrialResult& result) { return result.wins * 2 > result.seeds; }
 
 std::string TrialTable(const std::vector<TrialResult>& results, double secondsPerFrame) {
   std::string out =
-      "| level | cells | layers | new piece (ms) | won | game time to win (s), median | min | max | score |\n"
-      "|---|---|---|---|---|---|---|---|---|\n";
+      "| level | cells | layers | new piece (ms) | won | game time to win (s), median | min | max | score | placed | "
+      "thrown |\n"
+      "|---|---|---|---|---|---|---|---|---|---|---|\n";
   for (const TrialResult& r : results) {
     const auto seconds = [&](int frames) { return std::to_string(static_cast<int>(frames * secondsPerFrame)); };
     const auto [low, high] = std::minmax_element(r.winFrames.begin(), r.winFrames.end());
@@ -128,7 +115,8 @@ std::string TrialTable(const std::vector<TrialResult>& results, double secondsPe
            std::to_string(r.level.period) + " | " + std::to_string(r.wins) + "/" + std::to_string(r.seeds) +
            (PassesTrials(r) ? "" : " FAILS") + " | " + (any ? seconds(Median(r.winFrames)) : "-") + " | " +
            (any ? seconds(*low) : "-") + " | " + (any ? seconds(*high) : "-") + " | " +
-           std::to_string(Median(r.scores)) + " |\n";
+           std::to_string(Median(r.scores)) + " | " + std::to_string(Median(r.placed)) + " | " +
+           std::to_string(Median(r.thrown)) + " |\n";
   }
   return out;
 }

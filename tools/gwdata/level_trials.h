@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,27 +24,28 @@ struct TrialLevel {
 // Every level of every scene ("Scene1.xml" ... "Scene12.xml") in playing order.
 std::vector<TrialLevel> TrialLevels(const ContentIndex& content);
 
-// What a game run reports at its end.
+// What a game run reports at its end (the run stops at the frame the level is won).
 struct RunOutcome {
   bool won = false;
   int score = 0;
+  int frames = 0;
+  int placed = 0;  // pieces the player put on the board
+  int thrown = 0;  // pieces thrown onto the drop section
 };
 // Reads the run report: the level counts as won when the game has reached the level-complete
 // or scene-finish state. Throws std::runtime_error for a report without "GameState".
 RunOutcome ParseRunReport(const std::string& json);
-
-// The first frame count at which `wonAfter` holds (it is assumed to stay true once it does),
-// to within `resolution` frames: the count is doubled from `start` up to `limit`, then halved
-// back. None when the level is not won within `limit` frames.
-std::optional<int> FramesToWin(const std::function<bool(int)>& wonAfter, int start, int limit, int resolution);
 
 // One level's result over all seeds.
 struct TrialResult {
   TrialLevel level;
   int seeds = 0;
   int wins = 0;
-  std::vector<int> winFrames;  // one per won seed
-  std::vector<int> scores;     // one per won seed
+  // One per won seed.
+  std::vector<int> winFrames;
+  std::vector<int> scores;
+  std::vector<int> placed;
+  std::vector<int> thrown;
 };
 bool PassesTrials(const TrialResult& result);  // won on more than half of the seeds
 

@@ -11,11 +11,8 @@
 namespace gwdata {
 namespace {
 
-// Frames of the first try, the most a level may take (16 minutes of game time) and the
-// precision of the time to win (8 seconds).
-constexpr int kFirstTry = 300;
+// The most a level may take: 16 minutes of game time.
 constexpr int kFrameLimit = 3000;
-constexpr int kResolution = 25;
 
 std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
 
@@ -28,12 +25,13 @@ public:
     std::filesystem::create_directories(user_);
   }
 
-  RunOutcome Run(const TrialLevel& level, int seed, int frames) const {
+  // Plays the level until it is won or the frame limit is reached.
+  RunOutcome Run(const TrialLevel& level, int seed) const {
     std::filesystem::remove(report_);
     const std::string command =
         Quoted(setup_.game) + " --headless --data " + Quoted(setup_.data) + " --user " + Quoted(user_) +
         " --start-level " + std::to_string(level.scene) + ":" + std::to_string(level.level) +
-        " --autoplay --time-scale 20 --seed " + std::to_string(seed) + " --frames " + std::to_string(frames) +
+        " --autoplay --time-scale 20 --seed " + std::to_string(seed) + " --until-won --frames " + std::to_string(kFrameLimit) +
         " --report " + Quoted(report_) + " >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0) {
       std::fprintf(stderr, "gwdata trials: %s seed %d: the game reported an error\n", level.file.c_str(), seed);
@@ -51,19 +49,15 @@ private:
 
 void PlaySeed(const GameRunner& runner, const TrialLevel& level, int seed, size_t seeds, TrialResult& result,
               std::mutex& lock) {
-  int score = 0;
-  const auto wonAfter = [&](int frames) {
-    const RunOutcome outcome = runner.Run(level, seed, frames);
-    score = outcome.won ? outcome.score : score;
-    return outcome.won;
-  };
-  const std::optional<int> frames = FramesToWin(wonAfter, kFirstTry, kFrameLimit, kResolution);
+  const RunOutcome outcome = runner.Run(level, seed);
   const std::lock_guard<std::mutex> guard(lock);
   ++result.seeds;
-  if (frames) {
+  if (outcome.won) {
     ++result.wins;
-    result.winFrames.push_back(*frames);
-    result.scores.push_back(score);
+    result.winFrames.push_back(outcome.frames);
+    result.scores.push_back(outcome.score);
+    result.placed.push_back(outcome.placed);
+    result.thrown.push_back(outcome.thrown);
   }
   if (static_cast<size_t>(result.seeds) == seeds) {  // a long run shows how far it has come
     std::printf("%d:%d won on %d of %d seeds\n", level.scene, level.level, result.wins, result.seeds);
@@ -76,7 +70,7 @@ void PlaySeed(const GameRunner& runner, const TrialLevel& level, int seed, size_
 std::vector<TrialResult> RunTrials(const TrialSetup& setup, const std::vector<TrialLevel>& levels) {
   std::vector<TrialResult> results;
   for (const TrialLevel& level : levels) {
-    results.push_back({level, 0, 0, {}, {}});
+    results.push_back({level, 0, 0, {}, {}, {}, {}});
   }
   const size_t seeds = setup.seeds.size();
   std::atomic<size_t> next{0};
