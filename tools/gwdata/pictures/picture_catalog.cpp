@@ -11,6 +11,7 @@
 #include "tools/gwdata/pictures/scene_pictures.h"
 #include "tools/gwdata/pictures/sign_pictures.h"
 #include "tools/gwdata/pictures/title_pictures.h"
+#include "tools/gwdata/pictures/town_life_pictures.h"
 #include "tools/gwdata/pictures/window_panels.h"
 #include "tools/gwdata/scene_plan.h"
 
@@ -33,6 +34,7 @@ std::vector<Picture> DrawAllPictures(const std::vector<ScenePlan>& scenes) {
   Append(out, DrawFramePictures());
   Append(out, DrawBonusSigns());
   Append(out, DrawEffectPictures());
+  Append(out, DrawTownLifePictures());
   Append(out, DrawMapPoints());
   out.push_back(DrawLevelMap(scenes));
   for (const ScenePlan& plan : scenes) {
