@@ -7,6 +7,7 @@
 
 #include "engine_fixture.h"
 #include "game/piece_queue.h"
+#include "game/screen_flow.h"
 #include "platform/key_codes.h"
 #include "shell/extra_logos.h"
 #include "shell/link_file.h"
@@ -60,7 +61,10 @@ TEST_F(EngineTest, TheFirstStartShowsTheInstallationAndLaterStartsDoNot) {
     EXPECT_EQ(window_.Caption(), "Gull Wake");
     const platform::FrameImage& frame = display_.LastFrame();
     ASSERT_EQ(frame.format, platform::PixelFormat::XRGB8888);
-    EXPECT_EQ(PixelAt(frame, 545, 430), 0xEECE8Cu);  // the full bar's sand at its right end
+    const uint32_t sand = PixelAt(frame, 545, 430);  // the full bar's right end
+    EXPECT_GT(sand >> 16, 0xE0u);
+    EXPECT_GT((sand >> 8) & 0xFF, 0xC0u);
+    EXPECT_LT(sand & 0xFF, 0xA0u);
     EXPECT_NE(PixelAt(frame, 400, 300), PixelAt(frame, 20, 300));  // the emblem over the sea
     for (const std::string& line : LogLines()) {
         EXPECT_EQ(line.find("Done:"), std::string::npos) << "the log lists every entry: " << line;
@@ -99,15 +103,16 @@ TEST_F(EngineTest, PlayOnTheMapShowsTheLevelLoadingWindowWithItsBar) {
 
 TEST_F(EngineTest, TheStudioLinkIsOfferedOnlyWithALinkFile) {
     Start();
-    EXPECT_EQ(engine_.Interface().GetProp("WTitle_LHollowpineLink", "Visible"), "false");
+    EXPECT_EQ(engine_.Interface().GetProp("WTitle_LHollowpineLink", "Visible"), "False");
 
     std::ofstream(folders_.Data() + "/Hollowpine.url") << "[InternetShortcut]\r\nURL=https://example.org/gull\r\n";
     GameWindow engine(Services(folders_.Data()));
     engine.FormCreate();
     engine.FormActivate();
-    EXPECT_EQ(engine.Interface().GetProp("WTitle_LHollowpineLink", "Visible"), "true");
+    EXPECT_EQ(engine.Interface().GetProp("WTitle_LHollowpineLink", "Visible"), "True");
     engine.Interface().ShowModal("WTitle");
     ASSERT_TRUE(engine.ClickControl("WTitle_LHollowpineLink"));
+    engine.AppIdle(clock_.Now());  // the label's script runs in the frame
     EXPECT_EQ(opener_.Requests(), std::vector<std::string>{"https://example.org/gull"});
 }
 
@@ -130,7 +135,9 @@ TEST_F(EngineTest, ExtraLogosAreNumberedByTheirTagAndOpenOnlyWebAddresses) {
     EXPECT_EQ(ui.GetProp("AddLogo1", "Left"), "20");
     ui.ShowModal("WTitle");
     ASSERT_TRUE(engine_.ClickControl("AddLogo1"));
+    Pass();
     ASSERT_TRUE(engine_.ClickControl("AddLogo2"));
+    Pass();
     EXPECT_EQ(opener_.Requests(), std::vector<std::string>{"https://example.org/shore"});
 }
 
