@@ -110,7 +110,7 @@ TEST_F(EngineTest, TheStudioLinkIsOfferedOnlyWithALinkFile) {
     engine.FormCreate();
     engine.FormActivate();
     EXPECT_EQ(engine.Interface().GetProp("WTitle_LHollowpineLink", "Visible"), "True");
-    engine.Interface().ShowModal("WTitle");
+    engine.Interface().HideModal("WYourName");  // a fresh player is asked for a name first
     ASSERT_TRUE(engine.ClickControl("WTitle_LHollowpineLink"));
     engine.AppIdle(clock_.Now());  // the label's script runs in the frame
     EXPECT_EQ(opener_.Requests(), std::vector<std::string>{"https://example.org/gull"});
@@ -133,7 +133,7 @@ TEST_F(EngineTest, ExtraLogosAreNumberedByTheirTagAndOpenOnlyWebAddresses) {
     ASSERT_NE(ui.FindObject("AddLogo1"), nullptr);
     EXPECT_EQ(ui.GetProp("AddLogo1", "Caption"), "Shore Games");
     EXPECT_EQ(ui.GetProp("AddLogo1", "Left"), "20");
-    ui.ShowModal("WTitle");
+    ui.HideModal("WYourName");  // a fresh player is asked for a name first
     ASSERT_TRUE(engine_.ClickControl("AddLogo1"));
     Pass();
     ASSERT_TRUE(engine_.ClickControl("AddLogo2"));
