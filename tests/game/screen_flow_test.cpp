@@ -101,6 +101,8 @@ TEST_F(ScreenFlowTest, TheGlazesWindowResumesPlayWithNewPiecesHeldForASecond) {
 }
 
 TEST_F(ScreenFlowTest, DeveloperToolsAloneBringAPieceAndTheTitleSpeedStaysAboveZero) {
+    f.s.settings.colorWeights = {1, 0, 0};
+    f.s.settings.pieceWeights[static_cast<std::size_t>(f.Type("13"))] = 10;
     f.s.gameState = GameState::Playing;
     flow.GeneratePiece(100);
     EXPECT_TRUE(f.s.queue.empty());
