@@ -1,5 +1,7 @@
 #include "game/game.h"
 
+#include <algorithm>
+
 #include "game/autoplay.h"
 #include "game/board_view.h"
 #include "game/board_view_hooks.h"
@@ -124,6 +126,15 @@ void Game::RebuildBackgrounds() {
     }
     parts_->view.MakeSceneBack(services_.archive());
     parts_->view.DrawGameStateBackground();
+}
+
+void Game::PostFormDraw(const std::string& window, uint32_t now) {
+    CurrentScreen().AfterWindowDrawn(window, ClockTime(now));
+}
+
+void Game::EnableDeveloperTools(int scene) {
+    session_.developerTools = true;
+    session_.developerScene = std::max(scene, 0);
 }
 
 void Game::PauseClock(uint32_t now) { PauseGameTime(session_, now); }

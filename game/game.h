@@ -72,6 +72,12 @@ public:
     bool Mouse(const platform::Event& event, uint32_t now, const std::string& topWindow);
     // Draws "SceneBack" and "Background" again (a display switch leaves them blank).
     void RebuildBackgrounds();
+    // The interface has just drawn `window`: the current screen may draw over it (the title
+    // draws its cat over the title window).
+    void PostFormDraw(const std::string& window, uint32_t now);
+    // Developer mode: the piece button, the title speed keys, and `scene` (when above 0) read
+    // by every scene load instead of the scene's own file.
+    void EnableDeveloperTools(int scene);
 
     // The one pause of the game: the gameplay clock stands still from `now` until a running
     // level state ticks again. Menus and focus loss pause through here (the flow's

@@ -130,6 +130,13 @@ struct GameSession {
     ClickRect catBodyRect;
     ClickRect catBubbleRect;
 
+    // Developer mode: the button that brings a piece at once, the speed of the title's
+    // animation (Page Up / Page Down), and a scene file chosen on the command line that every
+    // scene load reads instead of its own (0: none).
+    bool developerTools = false;
+    int titleAnimationSpeed = 100;
+    int developerScene = 0;
+
     bool InCatRect(int x, int y) const { return catBodyRect.Contains(x, y) || catBubbleRect.Contains(x, y); }
 };
 
