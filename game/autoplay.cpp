@@ -78,7 +78,7 @@ void Autoplay::NextEvents(int64_t now, std::vector<platform::Event>& out) {
         return;  // the first lesson is about to point at a piece
     }
     const std::size_t before = out.size();
-    if (!FollowHint(out)) {
+    if (!FollowHint(now, out)) {
         if (s.hand >= 0) {
             ActWithPiece(out);
         } else {
@@ -90,11 +90,19 @@ void Autoplay::NextEvents(int64_t now, std::vector<platform::Event>& out) {
     }
 }
 
-bool Autoplay::FollowHint(std::vector<platform::Event>& out) {
+bool Autoplay::FollowHint(int64_t now, std::vector<platform::Event>& out) {
     const GameSession& s = ctx_.session;
     const GameSession::HintPointer& hint = s.hintPointer;
     if (!hint.shown) {
         return false;
+    }
+    // A new label is read first, as a person would.
+    if (hint.x != readHint_.x || hint.y != readHint_.y || hint.piece != readHint_.piece) {
+        readHint_ = hint;
+        readUntil_ = now + kHintReadingTime;
+    }
+    if (now < readUntil_) {
+        return true;
     }
     if (s.hand < 0 && hint.piece >= 0) {
         const auto slot = std::find(s.queue.begin(), s.queue.end(), hint.piece) - s.queue.begin();

@@ -38,7 +38,7 @@ public:
     std::optional<Plan> BestPlacement(int piece);
 
 private:
-    bool FollowHint(std::vector<platform::Event>& out);
+    bool FollowHint(int64_t now, std::vector<platform::Event>& out);
     void ActWithPiece(std::vector<platform::Event>& out);
     void ActEmptyHand(std::vector<platform::Event>& out);
     bool UseBomb(std::vector<platform::Event>& out);
@@ -49,6 +49,9 @@ private:
     GameContext& ctx_;
     int64_t nextMove_ = 0;
     int takenBack_ = -1;  // the piece last taken back from the board
+    static constexpr int64_t kHintReadingTime = 1000;
+    GameSession::HintPointer readHint_;  // the lesson's label last read, and until when
+    int64_t readUntil_ = 0;
 };
 
 }  // namespace gw
