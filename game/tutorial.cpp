@@ -49,9 +49,11 @@ void Tutorial::PlayBegins(int64_t now) {
         return;
     }
     if (s.levelNumber == 0) {
-        // The first level's board waits for exactly these two pieces.
-        NewPieceInQueue(ctx_, 6, -1, kKindOrdinary, now);
-        NewPieceInQueue(ctx_, 13, -1, kKindOrdinary, now);
+        // The lesson's first two pieces; a demo brings them with its recorded pieces.
+        if (!ctx_.hooks.Demo().IsDemoPlaying()) {
+            NewPieceInQueue(ctx_, 6, -1, kKindOrdinary, now);
+            NewPieceInQueue(ctx_, 13, -1, kKindOrdinary, now);
+        }
         s.tutorialStep = 1;
     } else if (s.levelNumber == 1) {
         if (Active()) {

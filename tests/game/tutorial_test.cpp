@@ -176,6 +176,16 @@ TEST_F(TutorialTest, FirstLevelStartsWithItsTwoPiecesAndTheSecondWithItsWindow) 
     EXPECT_EQ(s.gameState, GameState::Paused);
 }
 
+TEST_F(TutorialTest, ADemoOfTheFirstLevelBringsItsOwnPiecesAndShowsNoHints) {
+    hooks.demoPlaying = true;
+    tutorial.PlayBegins(0);
+    EXPECT_TRUE(s.queue.empty()) << "the recorded pieces include the lesson's two";
+    Fill({"13", "134", "0", "1", "2", "3", "4"});
+    tutorial.DoNextTutorialStep(0);
+    EXPECT_FALSE(s.hintPointer.shown);
+    EXPECT_FALSE(s.queueHold);
+}
+
 TEST_F(TutorialTest, NoLessonsOutsideTheFirstLevelsOrWhenTurnedOff) {
     struct Case {
         const char* what;
