@@ -7,6 +7,20 @@ namespace gw {
 
 namespace {
 
+constexpr int kAltitudeStep = 25;
+// The arrows sit a little above the cell and the piece they show.
+constexpr int kArrowX = 25;
+constexpr int kArrowY = -5;
+
+void StartArrow(GameContext& ctx, int x, int y) {
+    EffectRequest arrow;
+    arrow.name = "HelpHint";
+    arrow.file = "efArrowPrompt.xml";
+    arrow.x = x;
+    arrow.y = y;
+    ctx.host.StartEffect(arrow);
+}
+
 // The first free cell of the layer that accepts the one-cell type, or -1.
 int AcceptingCell(GameContext& ctx, int li, int type) {
     const Layer& layer = ctx.LayerAt(li);
@@ -75,6 +89,25 @@ std::optional<GameHint> FindGameHint(GameContext& ctx) {
     }
     s.lastConflictBorder = conflict;
     return hint;
+}
+
+void ShowIdleArrows(GameContext& ctx, int64_t now) {
+    GameSession& s = ctx.session;
+    const std::optional<GameHint> hint = FindGameHint(ctx);
+    if (!hint) {
+        s.timers.lastAction = now + 1000;
+        return;
+    }
+    // Without hints, or while a lesson points elsewhere, the search only serves the helping
+    // piece generator.
+    if (!s.hintsOff && !s.queueHold) {
+        const Layer& layer = ctx.LayerAt(hint->layer);
+        StartArrow(ctx, ctx.geo.RefX(hint->frag) + kArrowX,
+                   ctx.geo.RefY(hint->frag) - kAltitudeStep * layer.altitude + kArrowY);
+        const Piece& p = ctx.PieceAt(hint->piece);
+        StartArrow(ctx, p.x + kArrowX, p.y + kArrowY);
+    }
+    s.timers.lastAction = now + 10000;
 }
 
 }  // namespace gw

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "game/game_context.h"
@@ -19,5 +20,10 @@ struct GameHint {
 // Asking means the player may be stuck, so the next new piece is wanted to help (helpWanted);
 // a found move, or a bomb or star in the queue, withdraws that wish.
 std::optional<GameHint> FindGameHint(GameContext& ctx);
+
+// The idle hint: two "HelpHint" arrows at the cell and the piece of a found move, unless hints
+// are off or a lesson's label points elsewhere; the next try comes 10 s later, or a second later
+// when nothing was found.
+void ShowIdleArrows(GameContext& ctx, int64_t now);
 
 }  // namespace gw

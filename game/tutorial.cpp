@@ -1,7 +1,6 @@
 #include "game/tutorial.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "game/gameplay_clock.h"
 #include "game/idle_hint.h"
@@ -12,24 +11,10 @@ namespace gw {
 
 namespace {
 
-constexpr int kAltitudeStep = 25;
 constexpr int kLessonLevels = 3;
 // The tip of a hint label's arrow on a queue piece, from the piece's top-left.
 constexpr int kPieceTipX = 27;
 constexpr int kPieceTipY = 10;
-// The idle arrows sit a little above the cell and the piece they show.
-constexpr int kArrowX = 25;
-constexpr int kArrowY = -5;
-
-void StartArrow(GameContext& ctx, int x, int y) {
-    EffectRequest arrow;
-    arrow.name = "HelpHint";
-    arrow.file = "efArrowPrompt.xml";
-    arrow.x = x;
-    arrow.y = y;
-    ctx.host.StartEffect(arrow);
-}
-
 }  // namespace
 
 bool FirstLessonPending(const GameSession& s) {
@@ -196,24 +181,7 @@ bool Tutorial::AllowTakeFromQueue(int piece) {
     return true;
 }
 
-void Tutorial::MakeGameHint(int64_t now) {
-    GameSession& s = ctx_.session;
-    const std::optional<GameHint> hint = FindGameHint(ctx_);
-    if (!hint) {
-        s.timers.lastAction = now + 1000;
-        return;
-    }
-    // Without hints, or while a lesson points elsewhere, the search only serves the helping
-    // piece generator.
-    if (!s.hintsOff && !s.queueHold) {
-        const Layer& layer = ctx_.LayerAt(hint->layer);
-        StartArrow(ctx_, ctx_.geo.RefX(hint->frag) + kArrowX,
-                   ctx_.geo.RefY(hint->frag) - kAltitudeStep * layer.altitude + kArrowY);
-        const Piece& p = ctx_.PieceAt(hint->piece);
-        StartArrow(ctx_, p.x + kArrowX, p.y + kArrowY);
-    }
-    s.timers.lastAction = now + 10000;
-}
+void Tutorial::MakeGameHint(int64_t now) { ShowIdleArrows(ctx_, now); }
 
 void Tutorial::PointAt(const std::string& label, int x, int y, int piece) {
     GameSession& s = ctx_.session;
