@@ -5,6 +5,7 @@
 #include "game/autoplay_probe.h"
 #include "game/piece_queue.h"
 #include "game/placement.h"
+#include "game/tutorial.h"
 
 namespace gw {
 
@@ -73,15 +74,51 @@ void Autoplay::NextEvents(int64_t now, std::vector<platform::Event>& out) {
     if (s.gameState != GameState::Playing || s.levelFinished || now < nextMove_) {
         return;
     }
+    if (FirstLessonPending(s)) {
+        return;  // the first lesson is about to point at a piece
+    }
     const std::size_t before = out.size();
-    if (s.hand >= 0) {
-        ActWithPiece(out);
-    } else {
-        ActEmptyHand(out);
+    if (!FollowHint(now, out)) {
+        if (s.hand >= 0) {
+            ActWithPiece(out);
+        } else {
+            ActEmptyHand(out);
+        }
     }
     if (out.size() != before) {
         nextMove_ = now + kMovePause;
     }
+}
+
+bool Autoplay::FollowHint(int64_t now, std::vector<platform::Event>& out) {
+    const GameSession& s = ctx_.session;
+    const GameSession::HintPointer& hint = s.hintPointer;
+    if (!hint.shown) {
+        return false;
+    }
+    // A new label is read first, as a person would.
+    if (hint.x != readHint_.x || hint.y != readHint_.y || hint.piece != readHint_.piece) {
+        readHint_ = hint;
+        readUntil_ = now + kHintReadingTime;
+    }
+    if (now < readUntil_) {
+        return true;
+    }
+    if (s.hand < 0 && hint.piece >= 0) {
+        const auto slot = std::find(s.queue.begin(), s.queue.end(), hint.piece) - s.queue.begin();
+        if (slot == static_cast<std::ptrdiff_t>(s.queue.size())) {
+            return false;
+        }
+        const SlotPosition pos = QueueSlotPosition(static_cast<int>(slot));
+        Click(out, pos.x + 23, pos.y + 25, platform::MouseButton::Left);
+        return true;
+    }
+    if (s.hand >= 0 && hint.piece < 0 && ctx_.PieceAt(s.hand).kind == kKindOrdinary &&
+        PlacementProbe(ctx_).TryAt(s.hand, ctx_.PieceAt(s.hand).type, hint.x, hint.y)) {
+        Click(out, hint.x, hint.y, platform::MouseButton::Left);
+        return true;
+    }
+    return false;
 }
 
 std::optional<Autoplay::Plan> Autoplay::BestPlacement(int piece) {

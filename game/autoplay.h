@@ -13,8 +13,9 @@ namespace gw {
 // a piece from the queue, turns it with right clicks and puts it where the placement rules
 // accept it, throws a piece that fits nowhere into the drop section, takes back a piece that
 // blocks the board when nothing else helps, clicks bombs when the queue is crowded and puts
-// stars on the cells that are hardest to fill. It reads the game state and never changes it;
-// every choice is deterministic.
+// stars on the cells that are hardest to fill. A lesson's hint label comes first: it takes the
+// piece the label points at and puts the held piece where the label points. It reads the game
+// state and never changes it; every choice is deterministic.
 class Autoplay {
 public:
     // Game milliseconds between two moves, so a person can follow the play.
@@ -37,6 +38,7 @@ public:
     std::optional<Plan> BestPlacement(int piece);
 
 private:
+    bool FollowHint(int64_t now, std::vector<platform::Event>& out);
     void ActWithPiece(std::vector<platform::Event>& out);
     void ActEmptyHand(std::vector<platform::Event>& out);
     bool UseBomb(std::vector<platform::Event>& out);
@@ -47,6 +49,9 @@ private:
     GameContext& ctx_;
     int64_t nextMove_ = 0;
     int takenBack_ = -1;  // the piece last taken back from the board
+    static constexpr int64_t kHintReadingTime = 1000;
+    GameSession::HintPointer readHint_;  // the lesson's label last read, and until when
+    int64_t readUntil_ = 0;
 };
 
 }  // namespace gw

@@ -16,6 +16,7 @@
 #include "game/player_windows.h"
 #include "game/screen_flow.h"
 #include "game/state_hash.h"
+#include "game/tutorial.h"
 #include "game/windows_only_screen.h"
 
 namespace gw {
@@ -26,12 +27,14 @@ struct Game::Parts {
         : ctx{geo, session, services.host, hooks, services.random},
           view(ctx, services.surfaces, services.redraw, services.effects),
           boardHooks(ctx, view, services.archive),
+          tutorial(ctx),
           input(ctx, services.redraw),
           level(ctx, view, input, services.archive),
           flow(ctx, services.archive),
           title(services.surfaces, services.redraw),
           map(services.host, services.surfaces, services.redraw) {
         hooks.Plug(boardHooks);
+        hooks.Plug(tutorial);
     }
 
     BoardGeometry geo;
@@ -39,6 +42,7 @@ struct Game::Parts {
     GameContext ctx;
     BoardView view;
     BoardViewHooks boardHooks;
+    Tutorial tutorial;
     GameplayInput input;
     std::unique_ptr<Autoplay> autoplay;
     LevelScreen level;
@@ -82,7 +86,16 @@ GameState Game::SavedState() const { return parts_->flow.SavedState(); }
 
 bool Game::LevelStarted() const { return parts_->flow.LevelLoaded(); }
 
+void Game::SetHintsOff(bool off) {
+    session_.hintsOff = off;
+    if (off && LevelStarted()) {
+        parts_->tutorial.TurnOff();
+    }
+}
+
 void Game::EnableAutoplay() { parts_->autoplay = std::make_unique<Autoplay>(parts_->ctx); }
+
+bool Game::AutoplayOn() const { return parts_->autoplay != nullptr; }
 
 void Game::AutoplayEvents(uint32_t now, std::vector<platform::Event>& out) {
     if (parts_->autoplay && LevelStarted() && IsRunningLevelState(session_.gameState)) {

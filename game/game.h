@@ -58,8 +58,11 @@ public:
     void AttachPlayers(GridAccess& grids, const std::string& userFolder);
     // nullptr until attached.
     PlayerWindows* Players();
-    // From now on the computer plays the level, through the mouse events AutoplayEvents makes.
+    // The player's "Turn off hints": no lessons and no idle arrows; a lesson on screen goes away.
+    void SetHintsOff(bool off);
+    // From now on the computer plays every level, through the mouse events AutoplayEvents makes.
     void EnableAutoplay();
+    bool AutoplayOn() const;
     void AutoplayEvents(uint32_t now, std::vector<platform::Event>& out);
 
     // One frame of the current screen. In every state of a running level the gameplay clock

@@ -33,6 +33,8 @@ public:
     virtual void MakeCatMind() {}
     virtual void CheckBonusPresent(int /*layer*/, int /*frag*/) {}
     virtual void BornBonus(int64_t /*now*/) {}
+    // A bonus of the kind (2 Flake .. 5 Boom) on the frag of the layer, whatever the odds.
+    virtual void PlaceBonus(int /*layer*/, int /*frag*/, int /*kind*/, int64_t /*now*/) {}
     virtual void ExpireBonuses(int64_t /*now*/) {}
     virtual void ClearBonuses() {}
     virtual void LoadCatSurfaces() {}
@@ -41,7 +43,9 @@ public:
 class TutorialHooks {
 public:
     virtual ~TutorialHooks() = default;
-    virtual void DoNextTutorialStep() {}
+    // The play elements have slid in: the first scene's levels begin their lessons here.
+    virtual void PlayBegins(int64_t /*now*/) {}
+    virtual void DoNextTutorialStep(int64_t /*now*/) {}
     virtual void HideTutorialHints() {}
     // May refuse to let the player take this queue piece while a hint points at another.
     virtual bool AllowTakeFromQueue(int /*piece*/) { return true; }

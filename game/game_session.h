@@ -116,6 +116,15 @@ struct GameSession {
     bool queueHold = false;   // a tutorial hint is up: no new pieces, no throwing
     int tutorialStep = 1;
     bool tutorialOff = false;  // a level started directly (level design) shows no tutorial
+    // The tutorial and the idle arrows: the player's "Turn off hints" option, and where the
+    // tutorial's hint label points while one is up (the piece it points at, or -1 for a cell).
+    bool hintsOff = false;
+    struct HintPointer {
+        bool shown = false;
+        int piece = -1;
+        int x = 0;
+        int y = 0;
+    } hintPointer;
     bool firstFullQueueWarned = false;  // once per run of the program, in scene 1
 
     int viewOffset = 0;

@@ -38,7 +38,7 @@ bool NewPieceIfDue(GameContext& ctx, int64_t now) {
     }
     s.timers.nextNewPiece = now + s.settings.newPiecePeriod;
     if (TutorialLevel(s) && s.tutorialStep == 1 && static_cast<int>(s.queue.size()) - 1 > 5) {
-        ctx.hooks.Tutorial().DoNextTutorialStep();
+        ctx.hooks.Tutorial().DoNextTutorialStep(now);
     }
     return true;
 }

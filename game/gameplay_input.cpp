@@ -39,7 +39,7 @@ bool GameplayInput::MouseDown(GameMouseButton button, int shift, int x, int y, i
     if (button == GameMouseButton::Left && !s.levelFinished) {
         LeftClick(x, y, now);
         if (s.sceneNumber == 1 && s.levelNumber == 0 && s.tutorialStep < 8) {
-            ctx_.hooks.Tutorial().DoNextTutorialStep();
+            ctx_.hooks.Tutorial().DoNextTutorialStep(now);
         }
     } else if (button == GameMouseButton::Right) {
         RightClick(shift);

@@ -16,32 +16,14 @@ void ShowLevelLabel(GameContext& ctx, int level) {
                          std::to_string(ctx.session.sceneNumber) + " - " + std::to_string(level + 1));
 }
 
-void ElementsEnteredTutorial(GameContext& ctx, int64_t now) {
-    GameSession& s = ctx.session;
-    if (s.sceneNumber != 1) {
-        return;
-    }
-    if (s.levelNumber == 0) {
-        NewPieceInQueue(ctx, 6, -1, kKindOrdinary, now);
-        NewPieceInQueue(ctx, 13, -1, kKindOrdinary, now);
-        s.tutorialStep = 1;
-    } else if (s.levelNumber == 1) {
-        ctx.host.ShowModal("WHint6");
-        s.gameState = GameState::Paused;
-    } else if (s.levelNumber == 2) {
-        s.tutorialStep = 1;
-        ctx.hooks.Tutorial().DoNextTutorialStep();
-    }
-}
-
-void LayerFallenTutorial(GameContext& ctx) {
+void LayerFallenTutorial(GameContext& ctx, int64_t now) {
     GameSession& s = ctx.session;
     if (s.sceneNumber != 1) {
         return;
     }
     const auto step = [&](int value) {
         s.tutorialStep = value;
-        ctx.hooks.Tutorial().DoNextTutorialStep();
+        ctx.hooks.Tutorial().DoNextTutorialStep(now);
     };
     if (s.levelNumber == 0) {
         if (s.tutorialStep == 5) {
@@ -104,7 +86,7 @@ void Settled(GameContext& ctx, int64_t now) {
     GameSession& s = ctx.session;
     s.timers.settleTime = -1;
     s.gameState = GameState::Playing;
-    LayerFallenTutorial(ctx);
+    LayerFallenTutorial(ctx, now);
     s.activatedLayer = -1;
     s.timers.nextNewPiece = now + s.settings.newPiecePeriod;
     s.timers.lastAction = now;
@@ -186,7 +168,7 @@ void TickElementsEnter(GameContext& ctx, int64_t now) {
     // The slid-in drop section now stands in the background.
     ctx.hooks.Board().RedrawBoardBackground();
     ctx.hooks.Board().MarkScreenDirty();
-    ElementsEnteredTutorial(ctx, now);
+    ctx.hooks.Tutorial().PlayBegins(now);
 }
 
 void TickLayerFallTimer(GameContext& ctx, int64_t now) {

@@ -30,12 +30,6 @@ void LevelScreen::Tick(uint32_t now) {
             break;
         case GameState::ElementsEnter:
             TickElementsEnter(ctx_, now);
-            // A hint that would pause the level's start stays shut without the tutorial, and a
-            // hint the interface does not have must not leave the level paused under nothing.
-            if (s.gameState == GameState::Paused && (s.tutorialOff || ctx_.host.TopWindow() != "WHint6")) {
-                ctx_.host.HideModal("WHint6");
-                s.gameState = GameState::Playing;
-            }
             break;
         case GameState::LayerFall:
             TickLayerFallTimer(ctx_, now);

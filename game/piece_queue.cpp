@@ -198,24 +198,6 @@ void TrimEmptySlots(GameContext& ctx) {
     }
 }
 
-// The rotation cycle of a type, bounded so that a chain that never comes back cannot hang.
-std::vector<int> RotationCycle(const GameContext& ctx, int type) {
-    std::vector<int> cycle{type};
-    int current = type;
-    for (int step = 0; step < ctx.geo.TypeCount(); ++step) {
-        const int next = ctx.geo.PieceTypeByName(ctx.geo.pieceTypes[static_cast<std::size_t>(current)].nextRotateName);
-        if (next < 0) {
-            return {};
-        }
-        if (next == type) {
-            break;
-        }
-        cycle.push_back(next);
-        current = next;
-    }
-    return cycle;
-}
-
 }  // namespace
 
 SlotPosition QueueSlotPosition(int slot) {
@@ -277,6 +259,24 @@ void ResortQueue(GameContext& ctx, bool animate, int64_t now) {
     if (animate) {
         CreateMoveQueueEffect(ctx, now);
     }
+}
+
+// Bounded, so that a chain that never comes back cannot hang.
+std::vector<int> RotationCycle(const GameContext& ctx, int type) {
+    std::vector<int> cycle{type};
+    int current = type;
+    for (int step = 0; step < ctx.geo.TypeCount(); ++step) {
+        const int next = ctx.geo.PieceTypeByName(ctx.geo.pieceTypes[static_cast<std::size_t>(current)].nextRotateName);
+        if (next < 0) {
+            return {};
+        }
+        if (next == type) {
+            break;
+        }
+        cycle.push_back(next);
+        current = next;
+    }
+    return cycle;
 }
 
 int CheckCloseToFinishHelp(GameContext& ctx) {

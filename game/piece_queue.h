@@ -54,6 +54,8 @@ void BombPieceInQueue(GameContext& ctx, int slot, int64_t now);
 // The held star dropped on the board: it becomes the piece the frag needs.
 void PutStarPiece(GameContext& ctx, int64_t now);
 
+// The type followed by its next rotations until it comes back; empty when the chain breaks.
+std::vector<int> RotationCycle(const GameContext& ctx, int type);
 // The type the next piece must have to help finish a nearly complete layer, or -1.
 int CheckCloseToFinishHelp(GameContext& ctx);
 

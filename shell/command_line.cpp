@@ -126,7 +126,7 @@ std::string CommandLine::Usage() {
            "  --input FILE       replay a timed event script (see README.md)\n"
            "  --report FILE      write a JSON summary of the final state at exit\n"
            "  --start-level S:L  start level L (from 0) of scene S at once, without the tutorial\n"
-           "  --autoplay         let the computer play the level started with --start-level\n"
+           "  --autoplay         let the computer play (the level of --start-level, or every level)\n"
            "  --until-won        end the run once that level is won\n"
            "  --version          show the version\n"
            "  --help             show this text\n";

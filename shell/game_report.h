@@ -25,6 +25,7 @@ struct GameReport {
     std::string Language;              // the code of the language in use ("ENU")
     int PiecesPlaced = 0;              // in the level in play
     int PiecesThrown = 0;              // onto the drop section, in the level in play
+    int TutorialStep = 0;              // where the lesson of the level in play stands
 
     std::string ToJson() const;
     // Throws GameError when the file cannot be written.

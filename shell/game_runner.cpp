@@ -83,6 +83,9 @@ int Runner::Run() {
         Finish();
         return 2;
     }
+    if (line_.autoplay && !line_.startLevel) {
+        engine_.EnableAutoplay();
+    }
     Loop();
     Finish();
     return engine_.Failed() || scriptFailed_ ? 2 : 0;

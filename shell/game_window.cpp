@@ -166,6 +166,7 @@ GameReport GameWindow::Report() const {
             report.StateHash = game_->Hash();
             report.PiecesPlaced = game_->Session().piecesPlaced;
             report.PiecesThrown = game_->Session().piecesThrown;
+            report.TutorialStep = game_->Session().tutorialStep;
         }
     }
     return report;

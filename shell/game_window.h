@@ -164,6 +164,8 @@ public:
     // Starts a level directly (the developer option --start-level), optionally with the
     // autoplay player. False when the level cannot be started.
     bool StartLevelDirect(int scene, int level, bool autoplay);
+    // The computer plays every level the windows start (--autoplay without --start-level).
+    void EnableAutoplay();
 
 private:
     // FormCreate steps.
@@ -204,6 +206,9 @@ private:
     void TakeFrameSample(uint32_t now);
     void DrawAndPresentFrame();
     void PlayAutoplayMoves(uint32_t now);
+    void PressOnForAutoplay(uint32_t now);
+    // The player's "Turn off hints" reaches the game.
+    void ApplyHintOption();
 
     // Events and activation (game_window_events.cpp).
     void RestoreAfterActivation();
@@ -311,6 +316,8 @@ private:
     const SurfaceEngine* graphicSurfaces_ = nullptr;
     std::vector<Rect> interfaceRects_;              // reused every frame
     std::vector<platform::Event> autoplayEvents_;  // reused every frame
+    std::string autoplayWindow_;  // the window the autoplay player is reading
+    uint32_t autoplayWindowSince_ = 0;
     std::unique_ptr<FontEngine> fontEngine_;
     std::unique_ptr<InterfaceEngine> interface_;
     // The web address of each extra logo's slot ("" when it has none).

@@ -45,6 +45,7 @@ void GameWindow::PlayAutoplayMoves(uint32_t now) {
     if (!game_) {
         return;
     }
+    PressOnForAutoplay(now);
     autoplayEvents_.clear();
     game_->AutoplayEvents(now, autoplayEvents_);
     for (const platform::Event& e : autoplayEvents_) {

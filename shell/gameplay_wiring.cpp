@@ -21,6 +21,7 @@ void GameWindow::CreateGame() {
     host_->MarkResidentPictures();
     game_->LoadBoard(services_.paths.DataFile("GameParams.xml"));
     host_->MarkResidentPictures();
+    ApplyHintOption();
     if (options_.Debug()) {
         game_->EnableDeveloperTools(DeveloperScene());
     }
@@ -58,6 +59,47 @@ bool GameWindow::StartLevelDirect(int scene, int level, bool autoplay) {
     }
     MarkWholeScreenDirty();
     return true;
+}
+
+void GameWindow::EnableAutoplay() {
+    if (game_) {
+        game_->EnableAutoplay();
+    }
+}
+
+namespace {
+
+// The button a player presses to go on from a window between or inside levels.
+std::string GoOnButton(const std::string& window) {
+    if (window == "WLevelComplete" || window.rfind("WHint", 0) == 0) {
+        return window + "_BOk";
+    }
+    return window == "WBetweenLevel" ? "WBetweenLevel_BPlayGame" : "";
+}
+
+}  // namespace
+
+// The autoplay player reads a window for a moment, as a person would, then goes on.
+void GameWindow::PressOnForAutoplay(uint32_t now) {
+    constexpr uint32_t kReadingTime = 2000;
+    const std::string top = TopWindowName();
+    if (!game_->AutoplayOn() || GoOnButton(top).empty()) {
+        autoplayWindow_.clear();
+        return;
+    }
+    if (top != autoplayWindow_) {
+        autoplayWindow_ = top;
+        autoplayWindowSince_ = now;
+    } else if (now - autoplayWindowSince_ >= kReadingTime) {
+        ClickControl(GoOnButton(top));
+        autoplayWindow_.clear();
+    }
+}
+
+void GameWindow::ApplyHintOption() {
+    if (game_) {
+        game_->SetHintsOff(options_.TurnOffHint != 0);
+    }
 }
 
 std::string GameWindow::TopWindowName() const {

@@ -30,6 +30,7 @@ void GameWindow::WOptions_BOk_MouseUp() {
     options_.MusicVolume = SoundLayer().MusicVolume();
     options_.SoundVolume = SoundLayer().SoundVolume();
     SaveOptions();
+    ApplyHintOption();
     const bool fullScreenBox = Interface().GetProp("WOptions_CBFullScreen", "Checked").value_or("") == "True";
     const bool colourBox = Interface().GetProp("WOptions_CB32bitColor", "Checked").value_or("") == "True";
     const int depth = colourBox ? 32 : 16;
@@ -51,6 +52,7 @@ void GameWindow::WOptions_BCancel_MouseUp() {
     LoadOptions();
     UpdateOptionsWindowForDisplay();
     SetInterfaceProperty("WOptions_CBTurnOffHints", "Checked", options_.TurnOffHint != 0 ? "true" : "false");
+    ApplyHintOption();
     // The sound layer takes the volumes first, so the sliders' change events find nothing new.
     SoundLayer().SetVolumes(options_.MusicVolume, options_.SoundVolume);
     const bool wasLoading = loading_;

@@ -269,22 +269,10 @@ TEST_F(Clock, StartIntroAndSlideIn) {
     EXPECT_TRUE(host.Has("Set WGame_BGenerateFish.Visible=true"));
 }
 
-TEST_F(Clock, FirstSceneTutorialWhenPlayStarts) {
-    s.sceneNumber = 1;
+TEST_F(Clock, TheTutorialHearsWhenPlayStarts) {
     s.gameState = GameState::ElementsEnter;
-    s.levelNumber = 0;
-    s.tutorialStep = 4;
     TickElementsEnter(ctx, 1);
-    ASSERT_EQ(s.queue.size(), 2u);
-    EXPECT_EQ(s.pieces[0].type, 6);
-    EXPECT_EQ(s.pieces[1].type, 13);
-    EXPECT_EQ(s.tutorialStep, 1);
-
-    s.gameState = GameState::ElementsEnter;
-    s.levelNumber = 1;
-    TickElementsEnter(ctx, 1);
-    EXPECT_TRUE(host.Has("ShowModal WHint6"));
-    EXPECT_EQ(s.gameState, GameState::Paused);
+    EXPECT_TRUE(hooks.Has("PlayBegins 1"));
 }
 
 TEST_F(Clock, ScoresAreRestoredAfterAGameOver) {

@@ -142,10 +142,15 @@ public:
         calls.push_back("Bonus " + std::to_string(layer) + " " + std::to_string(frag));
     }
     void BornBonus(int64_t now) override { calls.push_back("BornBonus " + std::to_string(now)); }
+    void PlaceBonus(int layer, int frag, int kind, int64_t now) override {
+        calls.push_back("PlaceBonus " + std::to_string(layer) + " " + std::to_string(frag) + " " + std::to_string(kind) +
+                        " " + std::to_string(now));
+    }
     void ExpireBonuses(int64_t now) override { calls.push_back("ExpireBonuses " + std::to_string(now)); }
     void ClearBonuses() override { calls.push_back("ClearBonuses"); }
     void LoadCatSurfaces() override { calls.push_back("CatSurfaces"); }
-    void DoNextTutorialStep() override { calls.push_back("TutorialStep"); }
+    void PlayBegins(int64_t now) override { calls.push_back("PlayBegins " + std::to_string(now)); }
+    void DoNextTutorialStep(int64_t) override { calls.push_back("TutorialStep"); }
     void HideTutorialHints() override { calls.push_back("HideHints"); }
     bool AllowTakeFromQueue(int piece) override { return piece != refusedPiece; }
     void MakeGameHint(int64_t now) override { calls.push_back("GameHint " + std::to_string(now)); }
