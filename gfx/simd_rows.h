@@ -26,13 +26,12 @@ typename V::Vec MixLanes(typename V::Vec a, typename V::Vec s, typename V::Vec d
     return V::Srli16_8(V::Add16(V::MulLo16(a, s), V::MulLo16(inverse, d)));
 }
 
-// One vector of pixels of a 32-bit blend.
+// One vector of pixels of a 32-bit blend, with each pixel's alpha-map byte over its four bytes.
 template <class V>
-inline void Blend32Step(uint8_t* out, const uint8_t* src, const uint8_t* alpha, const BlendArgs& args) {
+inline void Blend32Step(uint8_t* out, const uint8_t* src, typename V::Vec mapAlpha, const BlendArgs& args) {
     using Vec = typename V::Vec;
     const Vec zero = V::Zero();
     const Vec keepByte3 = V::Set32(static_cast<int>(0xff000000u));
-    const Vec mapAlpha = V::ExpandAlpha32(alpha);
     const Vec transparent = V::CmpEq8(mapAlpha, zero);
     if (V::AllSet(transparent)) return;
     const Vec d = V::Load(out);
@@ -58,73 +57,146 @@ inline void Blend32Step(uint8_t* out, const uint8_t* src, const uint8_t* alpha, 
     V::Store(out, result);
 }
 
-// One vector of pixels of a 16-bit blend.
+// Where the channels of a 16-bit pixel sit, read from the format at run time: any layout.
 template <class V>
-inline void Blend16Step(uint16_t* out, const uint16_t* src, const uint8_t* alpha, const BlendArgs& args,
-                        const Format16& format) {
+struct AnyLayout {
+    using Vec = typename V::Vec;
+    const Format16& format;
+    Vec Down(Vec v, int c) const {
+        const Channel16& ch = format.channel[c];
+        return V::And(V::Srl16(v, ch.shift), V::Set16(static_cast<int16_t>(ch.max)));
+    }
+    Vec Up(Vec v, int c) const { return V::Sll16(v, format.channel[c].shift); }
+    Vec Max(int c) const { return V::Set16(static_cast<int16_t>(format.channel[c].max)); }
+};
+
+// The 5-6-5 layout nearly every 16-bit screen has, with its shifts fixed at compile time:
+// shifts by a constant are one instruction, shifts by a register count two on x86.
+template <class V>
+struct Layout565 {
+    using Vec = typename V::Vec;
+    static bool Fits(const Format16& f) {
+        return f.channel[0].shift == 11 && f.channel[0].max == 31 && f.channel[1].shift == 5 &&
+               f.channel[1].max == 63 && f.channel[2].shift == 0 && f.channel[2].max == 31;
+    }
+    Vec Down(Vec v, int c) const {
+        if (c == 0) return V::template Srli16<11>(v);
+        if (c == 1) return V::And(V::template Srli16<5>(v), V::Set16(63));
+        return V::And(v, V::Set16(31));
+    }
+    Vec Up(Vec v, int c) const {
+        if (c == 0) return V::template Slli16<11>(v);
+        if (c == 1) return V::template Slli16<5>(v);
+        return v;
+    }
+    Vec Max(int c) const { return V::Set16(c == 1 ? 63 : 31); }
+};
+
+// One vector of pixels of a 16-bit blend, each channel taken down to its own lanes, with the
+// alpha-map bytes widened to 16-bit lanes.
+template <class V, class Layout>
+inline void Blend16Step(uint16_t* out, const uint16_t* src, typename V::Vec mapAlpha, const BlendArgs& args,
+                        const Layout& layout) {
     using Vec = typename V::Vec;
     const Vec zero = V::Zero();
-    const Vec mapAlpha = V::LoadAlpha16(alpha);
     if (V::AllSet(V::CmpEq16(mapAlpha, zero))) return;
-    const Vec d = V::Load(out);
     const Vec s = V::Load(src);
+    const Vec opaque = V::CmpEq16(mapAlpha, V::Set16(255));
+    if (args.copyOpaque && V::AllSet(opaque)) {
+        V::Store(out, s);
+        return;
+    }
+    const Vec d = V::Load(out);
     const Vec a = V::Srli16_8(V::MulLo16(mapAlpha, V::Set16(args.alpha)));
     const Vec doubleLevel = V::Set16(static_cast<int16_t>(args.level * 2));
     Vec result = zero;
     for (int c = 0; c < 3; ++c) {
-        const Channel16& ch = format.channel[c];
-        const Vec max = V::Set16(static_cast<int16_t>(ch.max));
-        Vec p = V::And(V::Srl16(s, ch.shift), max);
-        if (args.tint) p = V::And(TintLanes<V>(p, V::Set16(args.colour[c]), doubleLevel), max);
-        const Vec mixed = MixLanes<V>(a, p, V::And(V::Srl16(d, ch.shift), max));
-        result = V::Or(result, V::Sll16(mixed, ch.shift));
+        Vec p = layout.Down(s, c);
+        if (args.tint) p = V::And(TintLanes<V>(p, V::Set16(args.colour[c]), doubleLevel), layout.Max(c));
+        result = V::Or(result, layout.Up(MixLanes<V>(a, p, layout.Down(d, c)), c));
     }
-    if (args.copyOpaque) result = V::Select(V::CmpEq16(mapAlpha, V::Set16(255)), s, result);
+    if (args.copyOpaque) result = V::Select(opaque, s, result);
     result = V::Select(V::CmpEq16(a, zero), d, result);
     V::Store(out, result);
 }
 
-// The end of a row shorter than a vector: the step runs on copies padded with transparent
-// pixels (alpha 0 leaves a pixel unchanged), and only the row's own pixels are written back.
-// Sprite rows are short, so their ends would otherwise cost as much as their middles.
-template <class V, int kPixelBytes, class Pixel, class Step>
-inline void PaddedTail(Pixel* dst, const Pixel* src, const uint8_t* alpha, int count, Step&& step) {
-    constexpr int kPixels = static_cast<int>(sizeof(typename V::Vec)) / kPixelBytes;
+// Lanes of `Lane` size whose index is at least kLanes - `last`: the last `last` lanes of a vector.
+template <class V, class Lane>
+typename V::Vec LastLanes(int last) {
+    constexpr int kLanes = static_cast<int>(sizeof(typename V::Vec) / sizeof(Lane));
+    struct Table {
+        Lane lanes[2 * kLanes];
+    };
+    static constexpr Table kTable = [] {
+        Table t{};
+        for (int k = kLanes; k < 2 * kLanes; ++k) t.lanes[k] = static_cast<Lane>(~Lane{0});
+        return t;
+    }();
+    return V::Load(kTable.lanes + last);
+}
+
+// The end of a row that is not a whole number of vectors. A row of at least one vector redoes
+// its last whole vector with the alpha of the pixels already done set to 0, which leaves them
+// as they are. A shorter row runs the step on copies padded with transparent pixels and
+// writes back only its own pixels. Sprite rows are short, so their ends matter.
+// `dst`, `src` and `alpha` are the row's starts, `done` < `count` its pixels already blended.
+template <class V, int kPixels, class Pixel, class Step>
+inline void RowEnd(Pixel* dst, const Pixel* src, const uint8_t* alpha, int done, int count, int pixelUnits,
+                   Step&& step) {
+    if (count >= kPixels) {
+        const int start = count - kPixels;
+        step(dst + start * pixelUnits, src + start * pixelUnits, alpha + start, count - done);
+        return;
+    }
     Pixel out[sizeof(typename V::Vec) / sizeof(Pixel)] = {};
     Pixel in[sizeof(typename V::Vec) / sizeof(Pixel)] = {};
     uint8_t mapAlpha[kPixels] = {};
-    const size_t bytes = static_cast<size_t>(count) * kPixelBytes;
-    std::memcpy(out, dst, bytes);
-    std::memcpy(in, src, bytes);
+    const size_t units = static_cast<size_t>(count) * static_cast<size_t>(pixelUnits);
+    std::memcpy(out, dst, units * sizeof(Pixel));
+    std::memcpy(in, src, units * sizeof(Pixel));
     std::memcpy(mapAlpha, alpha, static_cast<size_t>(count));
-    step(out, in, mapAlpha);
-    std::memcpy(dst, out, bytes);
+    step(out, in, mapAlpha, kPixels);
+    std::memcpy(dst, out, units * sizeof(Pixel));
 }
 
 template <class V>
 void Blend32Row(uint8_t* dst, const uint8_t* src, const uint8_t* alpha, int count, const BlendArgs& args) {
     int i = 0;
     for (; i + V::kPixels32 <= count; i += V::kPixels32) {
-        Blend32Step<V>(dst + i * 4, src + i * 4, alpha + i, args);
+        Blend32Step<V>(dst + i * 4, src + i * 4, V::ExpandAlpha32(alpha + i), args);
     }
     if (i < count) {
-        PaddedTail<V, 4>(dst + i * 4, src + i * 4, alpha + i, count - i,
-                         [&](uint8_t* out, const uint8_t* in, const uint8_t* a) { Blend32Step<V>(out, in, a, args); });
+        RowEnd<V, V::kPixels32>(dst, src, alpha, i, count, 4,
+                                [&](uint8_t* out, const uint8_t* in, const uint8_t* a, int last) {
+                                    const auto mapAlpha = V::And(V::ExpandAlpha32(a), LastLanes<V, uint32_t>(last));
+                                    Blend32Step<V>(out, in, mapAlpha, args);
+                                });
+    }
+}
+
+template <class V, class Layout>
+void Blend16Pixels(uint16_t* dst, const uint16_t* src, const uint8_t* alpha, int count, const BlendArgs& args,
+                   const Layout& layout) {
+    int i = 0;
+    for (; i + V::kPixels16 <= count; i += V::kPixels16) {
+        Blend16Step<V>(dst + i, src + i, V::LoadAlpha16(alpha + i), args, layout);
+    }
+    if (i < count) {
+        RowEnd<V, V::kPixels16>(dst, src, alpha, i, count, 1,
+                                [&](uint16_t* out, const uint16_t* in, const uint8_t* a, int last) {
+                                    const auto mapAlpha = V::And(V::LoadAlpha16(a), LastLanes<V, uint16_t>(last));
+                                    Blend16Step<V>(out, in, mapAlpha, args, layout);
+                                });
     }
 }
 
 template <class V>
 void Blend16Row(uint16_t* dst, const uint16_t* src, const uint8_t* alpha, int count, const BlendArgs& args,
                 const Format16& format) {
-    int i = 0;
-    for (; i + V::kPixels16 <= count; i += V::kPixels16) {
-        Blend16Step<V>(dst + i, src + i, alpha + i, args, format);
-    }
-    if (i < count) {
-        PaddedTail<V, 2>(dst + i, src + i, alpha + i, count - i,
-                         [&](uint16_t* out, const uint16_t* in, const uint8_t* a) {
-                             Blend16Step<V>(out, in, a, args, format);
-                         });
+    if (Layout565<V>::Fits(format)) {
+        Blend16Pixels<V>(dst, src, alpha, count, args, Layout565<V>{});
+    } else {
+        Blend16Pixels<V>(dst, src, alpha, count, args, AnyLayout<V>{format});
     }
 }
 
