@@ -42,7 +42,8 @@ inline void Blend32Step(uint8_t* out, const uint8_t* src, typename V::Vec mapAlp
         return;
     }
     const Vec globalAlpha = V::Set16(args.alpha);
-    const Vec colour = V::Set64(int64_t{args.colour[0]} | int64_t{args.colour[1]} << 16 | int64_t{args.colour[2]} << 32);
+    const Vec colour =
+        V::Set64(int64_t{args.colour[0]} | int64_t{args.colour[1]} << 16 | int64_t{args.colour[2]} << 32);
     const Vec doubleLevel = V::Set16(static_cast<int16_t>(args.level * 2));
     Vec halves[2];
     for (int h = 0; h < 2; ++h) {
@@ -160,7 +161,9 @@ inline void RowEnd(Pixel* dst, const Pixel* src, const uint8_t* alpha, int done,
 }
 
 template <class V>
-void Blend32Row(uint8_t* dst, const uint8_t* src, const uint8_t* alpha, int count, const BlendArgs& args) {
+void Blend32Row(uint8_t* dst, const uint8_t* src, const uint8_t* alpha, int count, const BlendArgs& callerArgs) {
+    // A local copy the pixel stores cannot reach, so its fields stay in registers.
+    const BlendArgs args = callerArgs;
     int i = 0;
     for (; i + V::kPixels32 <= count; i += V::kPixels32) {
         Blend32Step<V>(dst + i * 4, src + i * 4, V::ExpandAlpha32(alpha + i), args);
@@ -175,8 +178,10 @@ void Blend32Row(uint8_t* dst, const uint8_t* src, const uint8_t* alpha, int coun
 }
 
 template <class V, class Layout>
-void Blend16Pixels(uint16_t* dst, const uint16_t* src, const uint8_t* alpha, int count, const BlendArgs& args,
+void Blend16Pixels(uint16_t* dst, const uint16_t* src, const uint8_t* alpha, int count, const BlendArgs& callerArgs,
                    const Layout& layout) {
+    // A local copy the pixel stores cannot reach, so its fields stay in registers.
+    const BlendArgs args = callerArgs;
     int i = 0;
     for (; i + V::kPixels16 <= count; i += V::kPixels16) {
         Blend16Step<V>(dst + i, src + i, V::LoadAlpha16(alpha + i), args, layout);
