@@ -7,7 +7,9 @@
 
 // Row routines written once over a small vector interface V (see kernels_sse2.cpp and
 // kernels_avx2.cpp). Each translation unit instantiates them with its own V, declared in an
-// anonymous namespace, so the instances compiled for AVX2 never leak into other code.
+// anonymous namespace, so the instances compiled for AVX2 never leak into other code. The
+// per-vector steps are forced inline: as calls they would rebuild their constants and pass
+// their vectors through memory at every step.
 // They compute exactly what the plain routines compute, lane by lane in 16-bit arithmetic:
 // every intermediate value (a * s + (255 - a) * d <= 65025) fits an unsigned 16-bit lane.
 
@@ -26,21 +28,17 @@ typename V::Vec MixLanes(typename V::Vec a, typename V::Vec s, typename V::Vec d
     return V::Srli16_8(V::Add16(V::MulLo16(a, s), V::MulLo16(inverse, d)));
 }
 
-// One vector of pixels of a 32-bit blend, with each pixel's alpha-map byte over its four bytes.
+// One vector of pixels of a 32-bit blend: destination d, source s and each pixel's alpha-map
+// byte over its four bytes. Gives the new destination pixels.
 template <class V>
-inline void Blend32Step(uint8_t* out, const uint8_t* src, typename V::Vec mapAlpha, const BlendArgs& args) {
+[[gnu::always_inline]] inline typename V::Vec Blend32Vec(typename V::Vec d, typename V::Vec s, typename V::Vec mapAlpha,
+                                                         const BlendArgs& args) {
     using Vec = typename V::Vec;
     const Vec zero = V::Zero();
     const Vec keepByte3 = V::Set32(static_cast<int>(0xff000000u));
     const Vec transparent = V::CmpEq8(mapAlpha, zero);
-    if (V::AllSet(transparent)) return;
-    const Vec d = V::Load(out);
-    const Vec s = V::Load(src);
     const Vec opaque = V::CmpEq8(mapAlpha, V::Set8(static_cast<char>(0xff)));
-    if (args.copyOpaque && V::AllSet(opaque)) {
-        V::Store(out, V::Select(keepByte3, d, s));
-        return;
-    }
+    if (args.copyOpaque && V::AllSet(opaque)) return V::Select(keepByte3, d, s);
     const Vec globalAlpha = V::Set16(args.alpha);
     const Vec colour =
         V::Set64(int64_t{args.colour[0]} | int64_t{args.colour[1]} << 16 | int64_t{args.colour[2]} << 32);
@@ -54,8 +52,7 @@ inline void Blend32Step(uint8_t* out, const uint8_t* src, typename V::Vec mapAlp
     }
     Vec result = V::PackU16(halves[0], halves[1]);
     if (args.copyOpaque) result = V::Select(opaque, s, result);
-    result = V::Select(V::Or(transparent, keepByte3), d, result);
-    V::Store(out, result);
+    return V::Select(V::Or(transparent, keepByte3), d, result);
 }
 
 // Where the channels of a 16-bit pixel sit, read from the format at run time: any layout.
@@ -94,20 +91,14 @@ struct Layout565 {
 };
 
 // One vector of pixels of a 16-bit blend, each channel taken down to its own lanes, with the
-// alpha-map bytes widened to 16-bit lanes.
+// alpha-map bytes widened to 16-bit lanes. Gives the new destination pixels.
 template <class V, class Layout>
-inline void Blend16Step(uint16_t* out, const uint16_t* src, typename V::Vec mapAlpha, const BlendArgs& args,
-                        const Layout& layout) {
+[[gnu::always_inline]] inline typename V::Vec Blend16Vec(typename V::Vec d, typename V::Vec s, typename V::Vec mapAlpha,
+                                                         const BlendArgs& args, const Layout& layout) {
     using Vec = typename V::Vec;
     const Vec zero = V::Zero();
-    if (V::AllSet(V::CmpEq16(mapAlpha, zero))) return;
-    const Vec s = V::Load(src);
     const Vec opaque = V::CmpEq16(mapAlpha, V::Set16(255));
-    if (args.copyOpaque && V::AllSet(opaque)) {
-        V::Store(out, s);
-        return;
-    }
-    const Vec d = V::Load(out);
+    if (args.copyOpaque && V::AllSet(opaque)) return s;
     const Vec a = V::Srli16_8(V::MulLo16(mapAlpha, V::Set16(args.alpha)));
     const Vec doubleLevel = V::Set16(static_cast<int16_t>(args.level * 2));
     Vec result = zero;
@@ -117,64 +108,63 @@ inline void Blend16Step(uint16_t* out, const uint16_t* src, typename V::Vec mapA
         result = V::Or(result, layout.Up(MixLanes<V>(a, p, layout.Down(d, c)), c));
     }
     if (args.copyOpaque) result = V::Select(opaque, s, result);
-    result = V::Select(V::CmpEq16(a, zero), d, result);
-    V::Store(out, result);
+    return V::Select(V::CmpEq16(a, zero), d, result);
 }
 
-// Lanes of `Lane` size whose index is at least kLanes - `last`: the last `last` lanes of a vector.
-template <class V, class Lane>
-typename V::Vec LastLanes(int last) {
-    constexpr int kLanes = static_cast<int>(sizeof(typename V::Vec) / sizeof(Lane));
-    struct Table {
-        Lane lanes[2 * kLanes];
-    };
-    static constexpr Table kTable = [] {
-        Table t{};
-        for (int k = kLanes; k < 2 * kLanes; ++k) t.lanes[k] = static_cast<Lane>(~Lane{0});
-        return t;
-    }();
-    return V::Load(kTable.lanes + last);
+// Whether the alpha map is 0 for all `kPixels` pixels, so a vector leaves them as they are.
+template <int kPixels>
+bool AllClear(const uint8_t* alpha) {
+    uint64_t words[(kPixels + 7) / 8] = {};
+    std::memcpy(words, alpha, kPixels);
+    uint64_t any = 0;
+    for (const uint64_t word : words) any |= word;
+    return any == 0;
 }
 
-// The end of a row that is not a whole number of vectors. A row of at least one vector redoes
-// its last whole vector with the alpha of the pixels already done set to 0, which leaves them
-// as they are. A shorter row runs the step on copies padded with transparent pixels and
-// writes back only its own pixels. Sprite rows are short, so their ends matter.
-// `dst`, `src` and `alpha` are the row's starts, `done` < `count` its pixels already blended.
-template <class V, int kPixels, class Pixel, class Step>
-inline void RowEnd(Pixel* dst, const Pixel* src, const uint8_t* alpha, int done, int count, int pixelUnits,
-                   Step&& step) {
-    if (count >= kPixels) {
-        const int start = count - kPixels;
-        step(dst + start * pixelUnits, src + start * pixelUnits, alpha + start, count - done);
+// Blends a row of `count` pixels, `kPixels` per vector; `vec(d, s, alpha)` blends one vector
+// at d, s and alpha and gives the new destination pixels. Vectors wholly transparent in the
+// alpha map are skipped. A row that is not a whole number of vectors ends with a vector
+// reaching back over the last whole one; it is blended from the untouched row before the loop
+// writes into it and stored after, so the pixels both cover come out the same from either, and
+// no load waits on a store just made. A row shorter than a vector is blended in copies padded
+// with transparent pixels, and only its own pixels are written back.
+template <class V, int kPixels, class Pixel, class BlendVec>
+void BlendRow(Pixel* dst, const Pixel* src, const uint8_t* alpha, int count, BlendVec&& vec) {
+    constexpr int kUnits = static_cast<int>(sizeof(typename V::Vec) / sizeof(Pixel));
+    constexpr int kUnitsPerPixel = kUnits / kPixels;
+    if (count < kPixels) {
+        if (count <= 0) return;
+        Pixel out[kUnits] = {};
+        Pixel in[kUnits] = {};
+        uint8_t mapAlpha[kPixels] = {};
+        const size_t bytes = static_cast<size_t>(count) * kUnitsPerPixel * sizeof(Pixel);
+        std::memcpy(out, dst, bytes);
+        std::memcpy(in, src, bytes);
+        std::memcpy(mapAlpha, alpha, static_cast<size_t>(count));
+        V::Store(out, vec(out, in, mapAlpha));
+        std::memcpy(dst, out, bytes);
         return;
     }
-    Pixel out[sizeof(typename V::Vec) / sizeof(Pixel)] = {};
-    Pixel in[sizeof(typename V::Vec) / sizeof(Pixel)] = {};
-    uint8_t mapAlpha[kPixels] = {};
-    const size_t units = static_cast<size_t>(count) * static_cast<size_t>(pixelUnits);
-    std::memcpy(out, dst, units * sizeof(Pixel));
-    std::memcpy(in, src, units * sizeof(Pixel));
-    std::memcpy(mapAlpha, alpha, static_cast<size_t>(count));
-    step(out, in, mapAlpha, kPixels);
-    std::memcpy(dst, out, units * sizeof(Pixel));
+    const int whole = count - count % kPixels;
+    const int last = count - kPixels;
+    const bool ragged = whole != count;
+    typename V::Vec lastVector{};
+    if (ragged) lastVector = vec(dst + last * kUnitsPerPixel, src + last * kUnitsPerPixel, alpha + last);
+    for (int i = 0; i < whole; i += kPixels) {
+        if (AllClear<kPixels>(alpha + i)) continue;
+        Pixel* out = dst + i * kUnitsPerPixel;
+        V::Store(out, vec(out, src + i * kUnitsPerPixel, alpha + i));
+    }
+    if (ragged) V::Store(dst + last * kUnitsPerPixel, lastVector);
 }
 
 template <class V>
 void Blend32Row(uint8_t* dst, const uint8_t* src, const uint8_t* alpha, int count, const BlendArgs& callerArgs) {
     // A local copy the pixel stores cannot reach, so its fields stay in registers.
     const BlendArgs args = callerArgs;
-    int i = 0;
-    for (; i + V::kPixels32 <= count; i += V::kPixels32) {
-        Blend32Step<V>(dst + i * 4, src + i * 4, V::ExpandAlpha32(alpha + i), args);
-    }
-    if (i < count) {
-        RowEnd<V, V::kPixels32>(dst, src, alpha, i, count, 4,
-                                [&](uint8_t* out, const uint8_t* in, const uint8_t* a, int last) {
-                                    const auto mapAlpha = V::And(V::ExpandAlpha32(a), LastLanes<V, uint32_t>(last));
-                                    Blend32Step<V>(out, in, mapAlpha, args);
-                                });
-    }
+    BlendRow<V, V::kPixels32>(dst, src, alpha, count, [&](const uint8_t* d, const uint8_t* s, const uint8_t* a) {
+        return Blend32Vec<V>(V::Load(d), V::Load(s), V::ExpandAlpha32(a), args);
+    });
 }
 
 template <class V, class Layout>
@@ -182,17 +172,9 @@ void Blend16Pixels(uint16_t* dst, const uint16_t* src, const uint8_t* alpha, int
                    const Layout& layout) {
     // A local copy the pixel stores cannot reach, so its fields stay in registers.
     const BlendArgs args = callerArgs;
-    int i = 0;
-    for (; i + V::kPixels16 <= count; i += V::kPixels16) {
-        Blend16Step<V>(dst + i, src + i, V::LoadAlpha16(alpha + i), args, layout);
-    }
-    if (i < count) {
-        RowEnd<V, V::kPixels16>(dst, src, alpha, i, count, 1,
-                                [&](uint16_t* out, const uint16_t* in, const uint8_t* a, int last) {
-                                    const auto mapAlpha = V::And(V::LoadAlpha16(a), LastLanes<V, uint16_t>(last));
-                                    Blend16Step<V>(out, in, mapAlpha, args, layout);
-                                });
-    }
+    BlendRow<V, V::kPixels16>(dst, src, alpha, count, [&](const uint16_t* d, const uint16_t* s, const uint8_t* a) {
+        return Blend16Vec<V>(V::Load(d), V::Load(s), V::LoadAlpha16(a), args, layout);
+    });
 }
 
 template <class V>
