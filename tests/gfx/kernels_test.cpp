@@ -102,7 +102,7 @@ TEST(BlendKernels, SimdRowEndsMatchThePlainOnesAndStayInsideTheRow) {
                           {1, 16}, {0, 17}, {5, 23}, {0, 24}, {7, 31}, {2, 33}, {1, 56}, {3, 70}};
     constexpr int kGuard = 20;
     std::mt19937 rng(77);
-    const Format16 format = test::Format565().Channels16();
+    const Format16 formats[] = {test::Format565().Channels16(), test::Format555().Channels16()};
     const BlendKernels& plain = ScalarKernels();
     for (const BlendKernels* simd : SimdSets()) {
         for (const Case& c : cases) {
@@ -123,7 +123,8 @@ TEST(BlendKernels, SimdRowEndsMatchThePlainOnesAndStayInsideTheRow) {
             const auto* src16 = reinterpret_cast<const uint16_t*>(src.data());
             const std::vector<uint16_t> dst16(reinterpret_cast<const uint16_t*>(dst.data()),
                                               reinterpret_cast<const uint16_t*>(dst.data()) + total);
-            for (const BlendArgs& args : {RandomArgs(rng, true), RandomArgs(rng, true)}) {
+            for (const Format16& format : formats) {
+                const BlendArgs args = RandomArgs(rng, true);
                 std::vector<uint16_t> expected = dst16, actual = dst16;
                 plain.blend16(expected.data() + c.offset, src16 + c.offset, alpha.data() + c.offset, c.count, args,
                               format);
