@@ -21,7 +21,8 @@ struct BlendArgs {
 };
 
 // Row routines of the pixel work. Every set gives bit-identical results; the SIMD sets
-// finish rows that are not a multiple of their width with the plain routines.
+// finish the ends of blended rows with one more vector step (over padded copies when the row
+// is shorter than a vector), and the ends of added rows with the plain routines.
 struct BlendKernels {
     const char* name;
     // Blends `count` pixels of src over dst, one alpha-map byte per pixel.

@@ -39,6 +39,14 @@ struct Sse2 {
     static Vec Min16(Vec a, Vec b) { return _mm_min_epi16(a, b); }
     static Vec Srli16_8(Vec v) { return _mm_srli_epi16(v, 8); }
     static Vec Slli16_7(Vec v) { return _mm_slli_epi16(v, 7); }
+    template <int n>
+    static Vec Srli16(Vec v) {
+        return _mm_srli_epi16(v, n);
+    }
+    template <int n>
+    static Vec Slli16(Vec v) {
+        return _mm_slli_epi16(v, n);
+    }
     static Vec Srl16(Vec v, int n) { return _mm_srl_epi16(v, _mm_cvtsi32_si128(n)); }
     static Vec Sll16(Vec v, int n) { return _mm_sll_epi16(v, _mm_cvtsi32_si128(n)); }
     static Vec AddSatU8(Vec a, Vec b) { return _mm_adds_epu8(a, b); }

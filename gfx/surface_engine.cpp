@@ -171,6 +171,14 @@ void SurfaceEngine::DrawSurface(const std::string& source, const std::string& de
                                                   std::min(dst->Width, width_), std::min(dst->Height, height_));
     if (!area) return;
     const int bytes = format_.BytesPerPixel();
+    const bool wholeRows = area->srcLeft == 0 && area->dstX == 0 && area->width * bytes == src->Pitch &&
+                           src->Pitch == dst->Pitch;
+    if (wholeRows && src != dst) {
+        // Gap-free rows of two buffers (the background under every frame): one long copy.
+        std::memcpy(dst->Row(area->dstY), src->Row(area->srcTop),
+                    static_cast<size_t>(area->height) * static_cast<size_t>(src->Pitch));
+        return;
+    }
     for (int row = 0; row < area->height; ++row) {
         std::memmove(dst->Row(area->dstY + row) + area->dstX * bytes,
                      src->Row(area->srcTop + row) + area->srcLeft * bytes, static_cast<size_t>(area->width * bytes));

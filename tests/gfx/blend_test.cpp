@@ -156,6 +156,28 @@ TEST(SurfEngineBlend, DrawSurfaceCopiesOpaqueInsideScreenAndDestination) {
     EXPECT_EQ(GetPixel(engine, "dst", 2, 3), 0u);
 }
 
+// Full-width bands of gap-free buffers are copied in one run: the band must land on the right
+// rows and leave the others alone, and a surface copied onto itself still goes row by row.
+TEST(SurfEngineBlend, DrawSurfaceOfWholeRowsCopiesTheBandOnly) {
+    // Eight 16-bit pixels fill a row with no padding after them.
+    SurfaceEngine engine(test::Format565(), 8, 6);
+    engine.AddEmptySurface("src", 8, 6);
+    engine.AddEmptySurface("dst", 8, 6);
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 8; ++x) SetPixel(engine, "src", x, y, Rgb565(static_cast<uint32_t>(y), 0, 1));
+    }
+    engine.DrawSurface("src", "dst", 0, 2, Rect{0, 1, 8, 3});
+    for (int y = 0; y < 6; ++y) {
+        const uint32_t expected = y == 2 || y == 3 ? Rgb565(static_cast<uint32_t>(y) - 1, 0, 1) : 0u;
+        EXPECT_EQ(GetPixel(engine, "dst", 7, y), expected) << "row " << y;
+    }
+    engine.DrawSurface("src", "src", 0, 1, Rect{0, 0, 8, 3});
+    for (int y = 0; y < 4; ++y) {
+        EXPECT_EQ(GetPixel(engine, "src", 0, y), Rgb565(0, 0, 1)) << "row " << y << " copied after row " << y - 1;
+    }
+    EXPECT_EQ(GetPixel(engine, "src", 0, 4), Rgb565(4, 0, 1));
+}
+
 TEST(SurfEngineBlend, SubPixelBlendWeighsFourNeighbours) {
     SurfaceEngine engine(test::Format32(), 800, 600);
     engine.AddEmptySurface("src", 3, 3);

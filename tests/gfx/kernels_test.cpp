@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -86,6 +87,51 @@ TEST(BlendKernels, SimdRoutinesMatchThePlainOnesOnRandomRows) {
             plain.add16(expected16.data(), src16, count, format);
             simd->add16(actual16.data(), src16, count, format);
             ASSERT_EQ(actual16, expected16) << simd->name << " add16, round " << round;
+        }
+    }
+}
+
+// Rows around the vector widths (4, 8, 16 pixels), starting at odd places inside a larger
+// buffer: the SIMD ends must match the plain routines and leave the pixels past the row alone.
+TEST(BlendKernels, SimdRowEndsMatchThePlainOnesAndStayInsideTheRow) {
+    struct Case {
+        int offset;
+        int count;
+    };
+    const Case cases[] = {{0, 1},  {1, 3},  {3, 4},  {0, 5},  {1, 7},  {2, 8},  {0, 9},  {3, 15},
+                          {1, 16}, {0, 17}, {5, 23}, {0, 24}, {7, 31}, {2, 33}, {1, 56}, {3, 70}};
+    constexpr int kGuard = 20;
+    std::mt19937 rng(77);
+    const Format16 formats[] = {test::Format565().Channels16(), test::Format555().Channels16()};
+    const BlendKernels& plain = ScalarKernels();
+    for (const BlendKernels* simd : SimdSets()) {
+        for (const Case& c : cases) {
+            const size_t total = static_cast<size_t>(c.offset + c.count + kGuard);
+            const std::vector<uint8_t> src = RandomBytes(rng, total * 4);
+            // Opaque, partial and clear pixels all the way to the end, so the guard would show a write.
+            std::vector<uint8_t> alpha = RandomAlpha(rng, total);
+            std::fill(alpha.begin() + c.offset + c.count, alpha.end(), uint8_t{200});
+            const std::vector<uint8_t> dst = RandomBytes(rng, total * 4);
+            for (const BlendArgs& args : {RandomArgs(rng, false), RandomArgs(rng, false)}) {
+                std::vector<uint8_t> expected = dst, actual = dst;
+                plain.blend32(expected.data() + c.offset * 4, src.data() + c.offset * 4, alpha.data() + c.offset,
+                              c.count, args);
+                simd->blend32(actual.data() + c.offset * 4, src.data() + c.offset * 4, alpha.data() + c.offset,
+                              c.count, args);
+                ASSERT_EQ(actual, expected) << simd->name << " blend32 at " << c.offset << " x " << c.count;
+            }
+            const auto* src16 = reinterpret_cast<const uint16_t*>(src.data());
+            const std::vector<uint16_t> dst16(reinterpret_cast<const uint16_t*>(dst.data()),
+                                              reinterpret_cast<const uint16_t*>(dst.data()) + total);
+            for (const Format16& format : formats) {
+                const BlendArgs args = RandomArgs(rng, true);
+                std::vector<uint16_t> expected = dst16, actual = dst16;
+                plain.blend16(expected.data() + c.offset, src16 + c.offset, alpha.data() + c.offset, c.count, args,
+                              format);
+                simd->blend16(actual.data() + c.offset, src16 + c.offset, alpha.data() + c.offset, c.count, args,
+                              format);
+                ASSERT_EQ(actual, expected) << simd->name << " blend16 at " << c.offset << " x " << c.count;
+            }
         }
     }
 }
