@@ -75,6 +75,7 @@ private:
 int Runner::Run() {
     engine_.FormCreate();
     platform_.window->Show();
+    engine_.AutoplayContinuedLevel(line_.autoplay && !line_.startLevel);
     engine_.FormActivate();
     if (line_.startLevel && !engine_.CloseRequested() &&
         !engine_.StartLevelDirect(line_.startLevel->scene, line_.startLevel->level, line_.autoplay)) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,9 @@ public:
     // Starts a level directly (the developer option --start-level), optionally with the
     // autoplay player. False when the level cannot be started.
     bool StartLevelDirect(int scene, int level, bool autoplay);
+    // The autoplay player takes over a level the player continues (--autoplay without
+    // --start-level).
+    void AutoplayContinuedLevel(bool on) { autoplayContinued_ = on; }
 
 private:
     // FormCreate steps.
@@ -233,6 +237,16 @@ private:
     void WOptions_SMusicVolume_Change();
     void WOptions_SSoundVolume_Change();
     int SliderPosition(const std::string& slider);
+    void ApplyColourSymbols();
+
+    // Saved levels (level_resume_wiring.cpp): a level quit in the middle is saved for the
+    // current player and offered over the title at the next start.
+    void PublishLevelResumeHandlers();
+    void OfferSavedLevel();
+    void SaveLevelOnQuit();
+    void ContinueSavedLevel();
+    void DiscardSavedLevel();
+    std::string CurrentPlayerName();
 
     // Sound (sound_wiring.cpp): stops and frees every sound and stops the output.
     void FreeSounds();
@@ -298,6 +312,8 @@ private:
     std::unique_ptr<GridAccess> playerGrids_;
     std::unique_ptr<GameHostImpl> host_;
     std::unique_ptr<Game> game_;
+    std::optional<LevelSave> offeredLevel_;  // read at start, until continued or discarded
+    bool autoplayContinued_ = false;
 };
 
 }  // namespace gw

@@ -40,6 +40,7 @@ void GameWindow::RunGame() {
         MarkWholeScreenDirty();
         CreateGame();
         StartPlayers();
+        OfferSavedLevel();
         ReopenArchive();
         loading_ = false;
         ResetInterfaceInput();

@@ -56,6 +56,7 @@ void GameWindow::PublishHandlers() {
     }
     PublishLanguageHandlers();
     PublishOptionsHandlers();
+    PublishLevelResumeHandlers();
 }
 
 void GameWindow::ChooseGameMode(int mode) {
