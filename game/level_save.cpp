@@ -251,6 +251,10 @@ void CheckLayer(const SavedLayer& saved, const Layer& layer, const BoardGeometry
 // The saved state must fit the level that was loaded for it (and hold together, however it
 // was made).
 void CheckAgainstLevel(const LevelSave& save, const GameContext& ctx) {
+    if (save.scene != ctx.session.sceneNumber || save.level != ctx.session.levelNumber) {
+        throw LevelSaveError("saved level: level " + std::to_string(save.level) + " of scene " +
+                             std::to_string(save.scene) + " is not the level loaded");
+    }
     if (save.timers.size() != kTimerCount) {
         throw LevelSaveError("saved level: " + std::to_string(save.timers.size()) + " timers where there are " +
                              std::to_string(kTimerCount));

@@ -17,8 +17,10 @@ using test::FragAt;
 
 const std::string& SimpleName(int k) { return test::SimpleTypeNames()[static_cast<std::size_t>(k)].first; }
 
-// Two layers as a level file gives them, before anything is played.
+// Level 3 of scene 2 with its two layers, as the level file gives them before anything is played.
 void AddLevelLayers(BoardFixture& f) {
+    f.s.sceneNumber = 2;
+    f.s.levelNumber = 3;
     f.AddLayer({FragAt(0, 0), FragAt(1, 0), FragAt(2, 0), FragAt(0, 1), FragAt(1, 1)});
     f.AddLayer({FragAt(0, 0), FragAt(1, 0)}, 1);
 }
@@ -38,8 +40,6 @@ void PlayHalfALevel(BoardFixture& f) {
     f.Hold(f.geo.pieceTypes.back().name, 300, 200, kColourGreen);
     f.s.gameState = GameState::Playing;
     f.s.gameMode = kGameModeNoLose;
-    f.s.sceneNumber = 2;
-    f.s.levelNumber = 3;
     f.s.totalScore = 1234;
     f.s.levelScore = 234;
     f.s.savedTotalScore = 1000;
@@ -156,6 +156,7 @@ TEST(LevelSave, ASaveThatDoesNotFitItsLevelChangesNothing) {
         void (*damage)(LevelSave&);
         std::string reason;
     } cases[] = {
+        {[](LevelSave& l) { l.level = 4; }, "level 4 of scene 2 is not the level loaded"},
         {[](LevelSave& l) { l.layers[1].variant.push_back(0); }, "a layer has 3 plates where the level has 2"},
         {[](LevelSave& l) { l.layers.emplace_back(); }, "3 layers where the level has 2"},
         {[](LevelSave& l) { l.layers[0].occupied[0] = FragAt(5, 3); }, "is not a free cell of its layer"},
