@@ -82,7 +82,8 @@ Picture DrawFlash(int colourIndex, bool symbol) {
   cairo_t* cr = canvas.cr();
   // The plate's centre (27, 25) sits at the picture's centre; the piece stands a tile higher.
   const Pt ref{FlashMetrics::kWidth / 2.0 - 27, FlashMetrics::kHeight / 2.0 - 25};
-  const Polygon face = TileFace(CellShape::CellAt(ref + Pt{0, -TileMetrics::kTileThickness}));
+  const Polygon cell = CellShape::CellAt(ref + Pt{0, -TileMetrics::kTileThickness});
+  const Polygon face = TileFace(cell);
   const Rgb tint = colourIndex == 1 ? Hex(0xFFD23A) : Hex(0x5CE07A);
   Polygon swept = face;
   for (const Pt& p : face) swept.push_back(p + Pt{0, TileMetrics::kTileThickness * 2.0});
@@ -102,7 +103,7 @@ Picture DrawFlash(int colourIndex, bool symbol) {
   cairo_set_line_width(cr, 1.6);
   cairo_stroke(cr);
   if (symbol) {
-    DrawColourSymbol(cr, CellShape::Centre(face), colourIndex, {palette::kWhite, Darker(tint, 0.6), 1.5});
+    DrawColourSymbol(cr, CellShape::Centre(cell), colourIndex, {palette::kWhite, Darker(tint, 0.6), 1.5});
   }
   return {"CubicPlateColor" + std::to_string(colourIndex) + (symbol ? "s" : "") + ".png", canvas.ToImage()};
 }
