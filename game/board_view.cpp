@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/piece_queue.h"
+
 namespace gw {
 
 namespace {
@@ -46,12 +48,6 @@ void BoardView::DrawCentred(const std::string& picture, const std::string& dest,
 
 BoardView::Point BoardView::BoardPiecePosition(int frag, int altitude) const {
     return {ctx_.geo.RefX(frag), ctx_.geo.RefY(frag) - kAltitudeStep * altitude - ctx_.session.params.pieceShiftYUp};
-}
-
-std::string BoardView::BoardPiecePicture(int piece) const {
-    const Piece& p = ctx_.session.pieces[static_cast<std::size_t>(piece)];
-    const std::string& image = ctx_.TypeOf(p).image;
-    return p.colour == kColourNormal ? image + ".png" : image + "_" + std::to_string(p.colour) + ".png";
 }
 
 void BoardView::DrawSection(const std::string& dest) {
@@ -154,7 +150,7 @@ void BoardView::DrawLayerPieces(const Layer& layer, const std::string& dest) {
             }
             at.y -= kBigPieceRaise;
         }
-        DrawPicture(BoardPiecePicture(piece), dest, at.x, at.y);
+        DrawPicture(PiecePicture(ctx_, piece), dest, at.x, at.y);
     }
 }
 

@@ -82,7 +82,6 @@ private:
     void DrawQueueSlot(int slot, int64_t now, const std::string& dest);
     void DrawEarlierLevel(FileFolder& folder, const std::string& fileName);
     void DrawEarlierLayer(const XmlTag& layer, const std::vector<PictureMapEntry>& map, Point shift);
-    std::string BoardPiecePicture(int piece) const;
     // Screen effects (board_view_effects.cpp).
     void DrawEffectList(bool lower, const std::string& dest);
     void DrawDropSectionEffect(const std::string& dest);

@@ -121,6 +121,18 @@ void Game::Tick(uint32_t now) {
     CurrentScreen().Tick(now);
 }
 
+void Game::ShowColourSymbols(bool on) {
+    session_.colourSymbols = on;
+    RebuildBackgrounds();
+}
+
+std::optional<LevelSave> Game::LevelToSave(uint32_t now) const {
+    if (!parts_->flow.LevelInPlay()) {
+        return std::nullopt;
+    }
+    return CaptureLevel(session_, ClockTime(now));
+}
+
 uint32_t Game::ClockTime(uint32_t now) const {
     return ClockPaused() ? static_cast<uint32_t>(session_.timers.pausedAt) : now;
 }

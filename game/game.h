@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "game/game_host.h"
 #include "game/game_session.h"
 #include "game/game_state.h"
+#include "game/level_save.h"
 #include "gfx/redraw_list.h"
 #include "gfx/surface_engine.h"
 #include "platform/window.h"
@@ -96,6 +98,11 @@ public:
     int Level() const { return session_.levelNumber; }
     int64_t Score() const { return session_.totalScore; }
     bool LevelStarted() const;
+    // The colour symbols on the coloured pieces and plates, from now on.
+    void ShowColourSymbols(bool on);
+    // The level in play as it stands at `now`, to continue it in a later run; none when no level
+    // is being played (the title, the map, a level's intro or end).
+    std::optional<LevelSave> LevelToSave(uint32_t now) const;
     // A fingerprint of the board, queue, scores and clock (see StateHash).
     uint64_t Hash() const;
     // Read-only view of the state, for reports and tests.

@@ -146,6 +146,10 @@ struct GameSession {
     int titleAnimationSpeed = 100;
     int developerScene = 0;
 
+    // The player's choice to see each piece colour's symbol on the coloured pieces and the
+    // colour-bonus plates (their "s" pictures); the colours themselves stay as they are.
+    bool colourSymbols = false;
+
     bool InCatRect(int x, int y) const { return catBodyRect.Contains(x, y) || catBubbleRect.Contains(x, y); }
 };
 

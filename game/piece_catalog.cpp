@@ -78,7 +78,7 @@ std::vector<PieceCombination> ReadCombinations(const std::string& text) {
 
 void LoadPiecePictures(const BoardGeometry& geo, GameHost& host) {
     for (const PieceType& t : geo.pieceTypes) {
-        for (const char* suffix : {".png", "_1.png", "_2.png"}) {
+        for (const char* suffix : {".png", "_1.png", "_2.png", "_1s.png", "_2s.png"}) {
             const std::string name = t.image + suffix;
             if (!host.HasPicture(name)) {
                 host.LoadPicture(name, true);

@@ -16,7 +16,8 @@ void ReadComplexTypes(BoardGeometry& geo, const std::string& text, const std::st
 // The combinations of a "FishCombinations.dat" text, read line by line.
 std::vector<PieceCombination> ReadCombinations(const std::string& text);
 
-// Loads the three colour pictures of every piece type that the picture store does not have yet.
+// Loads the colour pictures of every piece type (the three colours and the two coloured ones
+// with their symbols) that the picture store does not have yet.
 void LoadPiecePictures(const BoardGeometry& geo, GameHost& host);
 
 }  // namespace gw

@@ -214,7 +214,7 @@ bool IsQueueFull(const GameSession& s) { return s.queue.size() > 15 && s.queue[1
 
 std::string PiecePicture(const GameContext& ctx, int piece) {
     const Piece& p = ctx.session.pieces[static_cast<std::size_t>(piece)];
-    const std::string colour = std::to_string(p.colour);
+    const std::string colour = ColourSuffix(ctx.session, p.colour);
     if (p.kind == kKindStar) {
         return p.colour == kColourNormal ? "FishStar.png" : "FishStar_" + colour + ".png";
     }
@@ -223,6 +223,10 @@ std::string PiecePicture(const GameContext& ctx, int piece) {
     }
     const std::string& image = ctx.TypeOf(p).image;
     return p.colour == kColourNormal ? image + ".png" : image + "_" + colour + ".png";
+}
+
+std::string ColourSuffix(const GameSession& s, int colour) {
+    return std::to_string(colour) + (s.colourSymbols ? "s" : "");
 }
 
 bool NewPieceInQueue(GameContext& ctx, int type, int colour, int kind, int64_t now) {

@@ -26,8 +26,12 @@ bool InDropSection(int x, int y);
 // More than 15 slots and slot 14 taken.
 bool IsQueueFull(const GameSession& s);
 
-// The picture a piece is drawn with in the queue and the hand (stars, bombs and colours).
+// The picture a piece is drawn with on the board, in the queue and in the hand (stars, bombs
+// and colours).
 std::string PiecePicture(const GameContext& ctx, int piece);
+// What follows "_" in the name of a coloured picture: the colour number, and "s" for the
+// picture with the colour's symbol when the player wants the symbols.
+std::string ColourSuffix(const GameSession& s, int colour);
 
 // The piece weights of one draw: each type already waiting in the queue is damped to 0.7 of
 // its weight (rounded half to even), once per type.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/layer_progress.h"
+#include "game/piece_queue.h"
 
 namespace gw {
 
@@ -112,7 +113,7 @@ void PayColourBonus(GameContext& ctx, int li, const std::vector<int>& group, int
         EffectRequest e;
         e.name = "ColorBonus";
         e.file = colour == kColourYellow ? "efColorBonus1.xml" : "efColorBonus2.xml";
-        e.picture = "CubicPlateColor" + std::to_string(colour) + ".png";
+        e.picture = "CubicPlateColor" + ColourSuffix(ctx.session, colour) + ".png";
         e.x = ctx.geo.RefX(f) + plate.w / 2;
         e.y = ctx.geo.RefY(f) - kAltitudeStep * layer.altitude + plate.h / 2;
         ctx.host.StartEffect(e);

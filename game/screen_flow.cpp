@@ -7,6 +7,7 @@
 #include "game/layer_progress.h"
 #include "game/level_flow.h"
 #include "game/level_loader.h"
+#include "game/level_save.h"
 #include "game/players.h"
 
 namespace gw {
@@ -93,13 +94,17 @@ bool ScreenFlow::PlayLevel(uint32_t now) {
     if (!gw::StartLevel(ctx_, *archive, s.levelNumber, now)) {
         return false;
     }
+    ShowStartedLevel();
+    return true;
+}
+
+void ScreenFlow::ShowStartedLevel() {
     levelLoaded_ = true;
     ctx_.hooks.Board().BuildSceneBackground();
     ctx_.hooks.Board().RedrawBoardBackground();
     ctx_.host.CloseAllWindows();
     ctx_.host.ShowModal("WGame");
     ctx_.hooks.Board().MarkScreenDirty();
-    return true;
 }
 
 void ScreenFlow::BackToMap() {
@@ -230,6 +235,34 @@ bool ScreenFlow::Escape(uint32_t now) {
         return true;
     }
     return acted;
+}
+
+void ScreenFlow::ContinueLevel(const LevelSave& save, uint32_t now) {
+    FileFolder* archive = archive_();
+    if (archive == nullptr || !LoadScene(save.scene)) {
+        throw LevelSaveError("saved level: the game data is not open");
+    }
+    ctx_.session.tutorialOff = false;
+    if (!gw::StartLevel(ctx_, *archive, save.level, now)) {
+        throw LevelSaveError("saved level: level " + std::to_string(save.level) + " of scene " +
+                             std::to_string(save.scene) + " cannot be loaded");
+    }
+    // Shown before the saved state goes over it: when the save does not fit, the level is
+    // already there to be played anew.
+    ShowStartedLevel();
+    ApplyLevelSave(save, ctx_, now);
+    ctx_.host.SetProperty("WGame_BGenerateFish", "Visible", "true");
+    ctx_.ShowScore();
+    ctx_.hooks.Board().RedrawBoardBackground();
+    if (save.paused) {
+        PauseUnderWindow(now);
+        ctx_.host.ShowModal("WGameMenu");
+    }
+}
+
+bool ScreenFlow::LevelInPlay() const {
+    const GameState state = ctx_.session.gameState;
+    return levelLoaded_ && (state == GameState::Playing || (state == GameState::Paused && savedState_ == GameState::Playing));
 }
 
 bool ScreenFlow::StartLevelDirect(int scene, int level, uint32_t now) {

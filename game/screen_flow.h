@@ -10,6 +10,7 @@ namespace gw {
 
 class FileFolder;
 class Players;
+struct LevelSave;
 
 // The way between the screens: title, level map, level, the windows over a level and the
 // level's end. Each public function is what a button of the interface does (the game window
@@ -55,6 +56,13 @@ public:
     // Escape on the window on top; false when it had nothing to do there.
     bool Escape(uint32_t now);
 
+    // A level saved when the player quit, as it stood then (under the game menu when it was
+    // paused). Throws LevelSaveError when the save does not fit its level (the level then
+    // starts anew) or the level cannot be loaded (the windows stay as they were).
+    void ContinueLevel(const LevelSave& save, uint32_t now);
+    // The level in play could be continued later: it is being played or paused over play.
+    bool LevelInPlay() const;
+
     // A level started directly (level design), without the tutorial.
     bool StartLevelDirect(int scene, int level, uint32_t now);
 
@@ -70,6 +78,7 @@ private:
     void SetLevelCaption();
     void StartMapMusic();
     void SavePlayerState();
+    void ShowStartedLevel();
 
     GameContext& ctx_;
     std::function<FileFolder*()> archive_;

@@ -28,11 +28,15 @@ private:
     uint64_t hash_ = 0xcbf29ce484222325ull;
 };
 
-void AddPieces(Hasher& h, const std::vector<Piece>& pieces) {
+// Times count from the level's start (-1, "not set", stays as it is), so a level saved and
+// continued later on another clock hashes as it did when it was saved.
+int64_t SinceStart(int64_t time, const GameTimers& t) { return time == -1 ? -1 : time - t.levelStart; }
+
+void AddPieces(Hasher& h, const std::vector<Piece>& pieces, const GameTimers& t) {
     h.Add(static_cast<int64_t>(pieces.size()));
     for (const Piece& p : pieces) {
         for (int64_t v : {int64_t{p.type}, int64_t{p.x}, int64_t{p.y}, int64_t{p.state}, int64_t{p.kind},
-                          p.contactTime, int64_t{p.colour}}) {
+                          SinceStart(p.contactTime, t), int64_t{p.colour}}) {
             h.Add(v);
         }
     }
@@ -46,13 +50,14 @@ void AddLayers(Hasher& h, const std::vector<Layer>& layers) {
         h.Add(layer.occupied);
         h.Add(layer.occupiedTypes);
         h.Add(layer.occupiedPieces);
+        h.Add(layer.variant);
     }
 }
 
 void AddClock(Hasher& h, const GameTimers& t) {
     for (int64_t v : {t.nextNewPiece, t.generationBlockedUntil, t.nextBonusCheck, t.lastAction, t.nextAlarm,
-                      t.recolourTime, t.levelStart}) {
-        h.Add(v);
+                      t.recolourTime}) {
+        h.Add(SinceStart(v, t));
     }
 }
 
@@ -63,15 +68,21 @@ uint64_t StateHash(const GameSession& s) {
     h.Add(static_cast<int64_t>(s.gameState));
     h.Add(s.sceneNumber);
     h.Add(s.levelNumber);
-    AddPieces(h, s.pieces);
+    h.Add(s.gameMode);
+    AddPieces(h, s.pieces, s.timers);
     AddLayers(h, s.layers);
     h.Add(s.queue);
     h.Add(s.hand);
     h.Add(s.dropSection.closed);
-    h.Add(s.dropSection.reopenTime);
+    h.Add(SinceStart(s.dropSection.reopenTime, s.timers));
+    h.Add(SinceStart(s.dropSection.acceleratedUntil, s.timers));
     h.Add(s.totalScore);
     h.Add(s.levelScore);
     AddClock(h, s.timers);
+    h.Add(s.tutorialStep);
+    h.Add(s.queueHold);
+    h.Add(s.catMind);
+    h.Add(SinceStart(s.catMindTime, s.timers));
     return h.Value();
 }
 

@@ -32,6 +32,7 @@ GameOptions GameOptions::Read(const IniFile& ini) {
     o.WindowModeX = ini.ReadInteger(kOptions, "WindowModeX", o.WindowModeX);
     o.WindowModeY = ini.ReadInteger(kOptions, "WindowModeY", o.WindowModeY);
     o.TurnOffHint = ini.ReadInteger(kOptions, "TurnOffHint", o.TurnOffHint);
+    o.ColourSymbols = ini.ReadInteger(kOptions, "ColourSymbols", o.ColourSymbols);
     o.PlayerName = ini.ReadString(kOptions, "PlayerName", o.PlayerName);
     o.AnimationImages = ini.ReadInteger(kOptions, "AnimationImages", o.AnimationImages);
     return o;
@@ -46,6 +47,11 @@ void GameOptions::Write(IniFile& ini) const {
     ini.WriteInteger(kOptions, "TurnOffHint", TurnOffHint);
     ini.WriteInteger(kOptions, "BitsPerPixel", BitsPerPixel);
     ini.WriteInteger(kOptions, "AnimationImages", 0);
+    // Written once a player has switched the symbols on, so the file of a player who never
+    // did keeps exactly the keys it always had.
+    if (ColourSymbols != 0 || ini.HasKey(kOptions, "ColourSymbols")) {
+        ini.WriteInteger(kOptions, "ColourSymbols", ColourSymbols);
+    }
 }
 
 GameOptions GameOptions::Load(const std::string& path) { return Read(IniFile::Load(path)); }

@@ -20,6 +20,9 @@ struct GameOptions {
     int WindowModeX = 0;
     int WindowModeY = 0;
     int TurnOffHint = 0;
+    // 1: every piece colour carries its symbol as well (for players who cannot tell the
+    // colours apart).
+    int ColourSymbols = 0;
     std::string PlayerName = "Player";
     // Negative: the cat's animation frames are not cached on disk (set for the run when the
     // disk is nearly full); the file always gets 0.

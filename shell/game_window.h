@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -263,6 +264,16 @@ private:
     void WOptions_SMusicVolume_Change();
     void WOptions_SSoundVolume_Change();
     int SliderPosition(const std::string& slider);
+    void ApplyColourSymbols();
+
+    // Saved levels (level_resume_wiring.cpp): a level quit in the middle is saved for the
+    // current player and offered over the title at the next start.
+    void PublishLevelResumeHandlers();
+    void OfferSavedLevel();
+    void SaveLevelOnQuit();
+    void ContinueSavedLevel();
+    void DiscardSavedLevel();
+    std::string CurrentPlayerName();
 
     // Sound (sound_wiring.cpp): stops and frees every sound and stops the output.
     void FreeSounds();
@@ -332,6 +343,7 @@ private:
     std::unique_ptr<GridAccess> playerGrids_;
     std::unique_ptr<GameHostImpl> host_;
     std::unique_ptr<Game> game_;
+    std::optional<LevelSave> offeredLevel_;  // read at start, until continued or discarded
 };
 
 }  // namespace gw

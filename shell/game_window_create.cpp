@@ -75,6 +75,7 @@ void GameWindow::InstallAndOpenArchive() {
 void GameWindow::FormDestroy() {
     WriteLog("Average FPS: " + FormatGeneral(stats_.FpsAverage));
     try {
+        SaveLevelOnQuit();
         SaveOptions();
         WindowMemory(services_.settings).Remember(services_.window);
     } catch (const std::exception& e) {

@@ -44,6 +44,7 @@ void GameWindow::RunGame() {
         PrepareLevelLoadingWindow();
         CreateGame();
         StartPlayers();
+        OfferSavedLevel();
         ReopenArchive();
         loading_ = false;
         ResetInterfaceInput();

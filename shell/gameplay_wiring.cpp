@@ -14,6 +14,7 @@ void GameWindow::CreateGame() {
     host_ = std::make_unique<GameHostImpl>(*this);
     game_ = std::make_unique<Game>(GameServices{*host_, services_.random, *surfaces_, redraw_,
                                                 [this] { return archive_.get(); }, effects_.get()});
+    game_->ShowColourSymbols(options_.ColourSymbols != 0);
     if (!archive_ || archive_->IndexOf("Romb_FragsTypes.dat") < 0) {
         WriteLog("No board in the archive: levels cannot be started.");
         return;

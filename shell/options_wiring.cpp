@@ -27,6 +27,8 @@ void GameWindow::WOptions_BOk_MouseUp() {
         languages_->Confirm();
     }
     options_.TurnOffHint = Interface().GetProp("WOptions_CBTurnOffHints", "Checked").value_or("") == "True" ? 1 : 0;
+    options_.ColourSymbols = Interface().GetProp("WOptions_CBColourSymbols", "Checked").value_or("") == "True" ? 1 : 0;
+    ApplyColourSymbols();
     options_.MusicVolume = SoundLayer().MusicVolume();
     options_.SoundVolume = SoundLayer().SoundVolume();
     SaveOptions();
@@ -53,6 +55,7 @@ void GameWindow::WOptions_BCancel_MouseUp() {
     UpdateOptionsWindowForDisplay();
     SetInterfaceProperty("WOptions_CBTurnOffHints", "Checked", options_.TurnOffHint != 0 ? "true" : "false");
     ApplyHintOption();
+    SetInterfaceProperty("WOptions_CBColourSymbols", "Checked", options_.ColourSymbols != 0 ? "true" : "false");
     // The sound layer takes the volumes first, so the sliders' change events find nothing new.
     SoundLayer().SetVolumes(options_.MusicVolume, options_.SoundVolume);
     const bool wasLoading = loading_;
@@ -60,6 +63,13 @@ void GameWindow::WOptions_BCancel_MouseUp() {
     SetInterfaceProperty("WOptions_SMusicVolume", "Position", std::to_string(options_.MusicVolume));
     SetInterfaceProperty("WOptions_SSoundVolume", "Position", std::to_string(options_.SoundVolume));
     loading_ = wasLoading;
+}
+
+void GameWindow::ApplyColourSymbols() {
+    if (game_) {
+        game_->ShowColourSymbols(options_.ColourSymbols != 0);
+        MarkWholeScreenDirty();
+    }
 }
 
 void GameWindow::WOptions_SMusicVolume_Change() {

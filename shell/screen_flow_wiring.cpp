@@ -63,6 +63,7 @@ void GameWindow::PublishHandlers() {
     }
     PublishLanguageHandlers();
     PublishOptionsHandlers();
+    PublishLevelResumeHandlers();
 }
 
 void GameWindow::ChooseGameMode(int mode) {

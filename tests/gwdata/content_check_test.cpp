@@ -19,7 +19,7 @@ ContentIndex Content(const std::function<void(std::vector<DataEntry>&)>& edit = 
   std::vector<DataEntry> entries = GeneratedEntries(scenes, {});
   std::vector<std::string> pictures = BoardPictureNames();
   for (const std::string& name : AllTypeNames()) {
-    for (const char* suffix : {".png", "_1.png", "_2.png"}) {
+    for (const char* suffix : {".png", "_1.png", "_2.png", "_1s.png", "_2s.png"}) {
       pictures.push_back(name + suffix);
     }
   }

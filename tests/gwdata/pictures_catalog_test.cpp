@@ -42,9 +42,10 @@ TEST(PictureCatalog, HasEveryPictureTheGameLooksUp) {
       "GamePlay_Left.png", "GamePlay_Right.png", "GamePlay_Bottom.png", "Stack.png",
       "DropSection.png", "GProgress.png", "GProgressGreen.png", "GProgressRed.png",
       "BonusSignFlake.png", "BonusSignSun.png", "BonusSignWater.png", "BonusSignBoom.png",
-      "map.jpg", "MapPoint.png", "MapPointDone.png", "MapPointNow.png"};
+      "map.jpg", "MapPoint.png", "MapPointDone.png", "MapPointNow.png", "FishStar_1s.png",
+      "FishStar_2s.png", "CubicPlateColor1s.png", "CubicPlateColor2s.png"};
   for (const std::string& type : AllTypeNames()) {
-    for (const char* suffix : {".png", "_1.png", "_2.png"}) names.push_back(type + suffix);
+    for (const char* suffix : {".png", "_1.png", "_2.png", "_1s.png", "_2s.png"}) names.push_back(type + suffix);
   }
   for (const ScenePlan& plan : ShippedScenes()) {
     names.push_back(plan.backPicture);

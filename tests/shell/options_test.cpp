@@ -95,5 +95,20 @@ TEST_F(OptionsFile, SavingFromTheDataFolderCopyWritesTheUserFile) {
     EXPECT_EQ(s.str(), "[Options]\nDebugMode=970\n");
 }
 
+// The colour symbols key appears once a player switches them on; switching them off again
+// keeps the key with 0, so the choice is never lost.
+TEST_F(OptionsFile, TheColourSymbolsKeyIsWrittenOnceTheSymbolsWereOn) {
+    GameOptions o = GameOptions::Load(path_);
+    o.Save(path_, path_);
+    EXPECT_EQ(Read().find("ColourSymbols"), std::string::npos);
+    o.ColourSymbols = 1;
+    o.Save(path_, path_);
+    EXPECT_EQ(GameOptions::Load(path_).ColourSymbols, 1);
+    o.ColourSymbols = 0;
+    o.Save(path_, path_);
+    EXPECT_NE(Read().find("ColourSymbols=0"), std::string::npos);
+    EXPECT_EQ(GameOptions::Load(path_).ColourSymbols, 0);
+}
+
 }  // namespace
 }  // namespace gw

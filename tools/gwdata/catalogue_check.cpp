@@ -13,7 +13,7 @@ constexpr const char* kComplexFile = "ComplexFishkaTypes.xml";
 
 void CheckPictures(const ContentIndex& content, const std::string& image, const std::string& file,
                    CheckProblems& problems) {
-  for (const char* suffix : {".png", "_1.png", "_2.png"}) {
+  for (const char* suffix : {".png", "_1.png", "_2.png", "_1s.png", "_2s.png"}) {
     if (!content.HasPicture(image + suffix)) {
       problems.Add(file, "the piece picture " + image + suffix + " is missing");
     }

@@ -20,7 +20,8 @@ constexpr const char* kBoardPictures[] = {
     "GProgressGreen.png", "CubicPlate0.png", "CubicPlate1.png", "CubicPlate2.png",
     "CubicOreol.png", "ShadowOreol.png", "HelpShadowLine1.png", "HelpShadowLine2.png",
     "HelpShadowLine3.png", "HelpShadowLine4.png", "CubicPlateColor1.png", "CubicPlateColor2.png",
-    "FishStar.png", "FishStar_1.png", "FishStar_2.png", "FishBomb.png", "BonusSignFlake.png",
+    "CubicPlateColor1s.png", "CubicPlateColor2s.png", "FishStar.png", "FishStar_1.png", "FishStar_2.png",
+    "FishStar_1s.png", "FishStar_2s.png", "FishBomb.png", "BonusSignFlake.png",
     "BonusSignSun.png", "BonusSignWater.png", "BonusSignBoom.png", "HintWindowLeftTop.png",
     "HintWindowRightTop.png", "HintWindowLeft.png", "HintWindowRight.png"};
 

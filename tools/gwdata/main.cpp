@@ -4,6 +4,7 @@
 //   gwdata contact-sheet <content folder> <out.png>   every picture on one sheet, for review
 //   gwdata scene-sheet <content folder> <out.png>     every finished scene panorama
 //   gwdata sounds <content folder> <out folder>    every sample and module as files, for listening
+//   gwdata deuteranopia <in.png> <out.png>        the picture as a person with deuteranopia sees it
 //   gwdata trials <game> <data folder> <table.md> every level played by the autoplay player on a
 //                                                 few seeds; fails when one is lost on most
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "assets/file_folder.h"
 #include "tools/gwdata/content_check.h"
 #include "tools/gwdata/data_build.h"
+#include "tools/gwdata/pictures/colour_vision.h"
 #include "tools/gwdata/interface_check.h"
 #include "tools/gwdata/language_check.h"
 #include "tools/gwdata/trial_runs.h"
@@ -160,11 +162,16 @@ int main(int argc, char** argv) {
     if (command == "sounds" && argc == 4) {
       return WriteSounds(argv[2], argv[3]);
     }
+    if (command == "deuteranopia" && argc == 4) {
+      gwdata::WriteDeuteranopiaView(argv[2], argv[3]);
+      return 0;
+    }
     std::fprintf(stderr, "usage: gwdata build <content folder> <data folder>\n"
                          "       gwdata check <data folder> <content folder>\n"
                          "       gwdata contact-sheet <content folder> <out.png>\n"
                          "       gwdata scene-sheet <content folder> <out.png>\n"
                          "       gwdata sounds <content folder> <out folder>\n"
+                         "       gwdata deuteranopia <in.png> <out.png>\n"
                          "       gwdata trials <game> <data folder> <table.md>\n");
   } catch (const std::exception& e) {
     std::fprintf(stderr, "gwdata: %s\n", e.what());

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tools/gwdata/pictures/canvas.h"
+#include "tools/gwdata/pictures/colour_symbols.h"
 #include "tools/gwdata/pictures/tiles.h"
 
 namespace gwdata {
@@ -74,12 +75,15 @@ Picture DrawCentredSoft(const std::string& name, Rgb colour, double alpha, doubl
   return {name, canvas.ToImage()};
 }
 
-Picture DrawFlash(int colourIndex) {
+// The glow a colour bonus lays on each plate of the group; with `symbol`, the colour's symbol
+// stands in its middle.
+Picture DrawFlash(int colourIndex, bool symbol) {
   Canvas canvas(FlashMetrics::kWidth, FlashMetrics::kHeight);
   cairo_t* cr = canvas.cr();
   // The plate's centre (27, 25) sits at the picture's centre; the piece stands a tile higher.
   const Pt ref{FlashMetrics::kWidth / 2.0 - 27, FlashMetrics::kHeight / 2.0 - 25};
-  const Polygon face = TileFace(CellShape::CellAt(ref + Pt{0, -TileMetrics::kTileThickness}));
+  const Polygon cell = CellShape::CellAt(ref + Pt{0, -TileMetrics::kTileThickness});
+  const Polygon face = TileFace(cell);
   const Rgb tint = colourIndex == 1 ? Hex(0xFFD23A) : Hex(0x5CE07A);
   Polygon swept = face;
   for (const Pt& p : face) swept.push_back(p + Pt{0, TileMetrics::kTileThickness * 2.0});
@@ -98,7 +102,10 @@ Picture DrawFlash(int colourIndex) {
   SetColour(cr, Lighter(tint, 0.75), 0.95);
   cairo_set_line_width(cr, 1.6);
   cairo_stroke(cr);
-  return {"CubicPlateColor" + std::to_string(colourIndex) + ".png", canvas.ToImage()};
+  if (symbol) {
+    DrawColourSymbol(cr, CellShape::Centre(cell), colourIndex, {palette::kWhite, Darker(tint, 0.6), 1.5});
+  }
+  return {"CubicPlateColor" + std::to_string(colourIndex) + (symbol ? "s" : "") + ".png", canvas.ToImage()};
 }
 
 Picture DrawColourBlock() {
@@ -151,8 +158,10 @@ std::vector<Picture> DrawBoardPictures() {
   out.push_back(DrawCentredSoft("CubicOreol.png", Hex(0xFFF1B8), 0.9, 3, {0, 2}, 4));
   out.push_back(DrawCentredSoft("ShadowOreol.png", palette::kShadow, 0.45, 1, {3, 5}, 4));
   out.push_back(DrawColourBlock());
-  out.push_back(DrawFlash(1));
-  out.push_back(DrawFlash(2));
+  for (const bool symbol : {false, true}) {
+    out.push_back(DrawFlash(1, symbol));
+    out.push_back(DrawFlash(2, symbol));
+  }
   for (int b = 1; b <= 4; ++b) out.push_back(DrawHelpLine(b));
   return out;
 }

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "tools/gwdata/pictures/canvas.h"
+#include "tools/gwdata/pictures/colour_symbols.h"
 #include "tools/gwdata/pictures/tiles.h"
 
 namespace gwdata {
@@ -19,14 +20,33 @@ constexpr int kBlockHeight = 2 * CellShape::kCellHeight + 1 + TileMetrics::kTile
 
 SlabLook PieceLook(const Glaze& glaze) { return {glaze.colour, TileMetrics::kTileThickness, 0.7}; }
 
-Picture DrawSimplePiece(const std::string& name, const Glaze& glaze) {
+// The coloured pieces come twice: with the small pressed emblem, and with the colour's symbol
+// in its place (the pictures whose names end in "s", for players who ask for the symbols).
+enum class Mark { kEmblem, kSymbol };
+
+// The symbol sits in a cell's left or right corner, clear of the water channels.
+constexpr double kSymbolInset = 12.0;
+
+void DrawMark(cairo_t* cr, Pt emblemAt, Pt symbolAt, const Glaze& glaze, Mark mark) {
+  if (mark == Mark::kEmblem) {
+    DrawEmblem(cr, emblemAt, glaze);
+  } else {
+    DrawColourSymbol(cr, symbolAt, glaze.emblem, {Darker(glaze.colour, 0.78), palette::kWhite, 1.0});
+  }
+}
+
+std::string PictureName(const std::string& base, const Glaze& glaze, Mark mark) {
+  return base + glaze.suffix + (mark == Mark::kSymbol ? "s" : "") + ".png";
+}
+
+Picture DrawSimplePiece(const std::string& name, const Glaze& glaze, Mark mark) {
   Canvas canvas(TileMetrics::kWidth, TileMetrics::kHeight);
   const Polygon cell = CellShape::CellAt({0, 0});
   const Polygon face = TileFace(cell);
   DrawSlab(canvas.cr(), face, PieceLook(glaze));
   DrawChannels(canvas.cr(), face, {{cell, name}}, glaze.colour);
-  DrawEmblem(canvas.cr(), cell[0] + Pt{9.5, 0.5}, glaze);
-  return {name + glaze.suffix + ".png", canvas.ToImage()};
+  DrawMark(canvas.cr(), cell[0] + Pt{9.5, 0.5}, cell[0] + Pt{kSymbolInset, 0.5}, glaze, mark);
+  return {PictureName(name, glaze, mark), canvas.ToImage()};
 }
 
 void DrawBlockSeams(cairo_t* cr, const Polygon& face) {
@@ -51,7 +71,7 @@ void DrawBlockSeams(cairo_t* cr, const Polygon& face) {
   cairo_restore(cr);
 }
 
-Picture DrawBlockPiece(const FourCellType& item, const Glaze& glaze) {
+Picture DrawBlockPiece(const FourCellType& item, const Glaze& glaze, Mark mark) {
   Canvas canvas(kBlockWidth, kBlockHeight);
   const Pt l = kBlockLeftVertex;
   const Pt u = CellShape::kU;
@@ -66,12 +86,12 @@ Picture DrawBlockPiece(const FourCellType& item, const Glaze& glaze) {
                                          {CellShape::Cell(l + u + v), item.cells[2]},
                                          {CellShape::Cell(l + v), item.cells[3]}};
   DrawChannels(canvas.cr(), face, cells, glaze.colour);
-  DrawEmblem(canvas.cr(), l + Pt{9.5, 0.5}, glaze);
-  DrawEmblem(canvas.cr(), block[2] + Pt{-11.5, -0.5}, glaze);
-  return {item.name + glaze.suffix + ".png", canvas.ToImage()};
+  DrawMark(canvas.cr(), l + Pt{9.5, 0.5}, l + Pt{kSymbolInset + 2, 0.5}, glaze, mark);
+  DrawMark(canvas.cr(), block[2] + Pt{-11.5, -0.5}, block[2] + Pt{-kSymbolInset - 4, -0.5}, glaze, mark);
+  return {PictureName(item.name, glaze, mark), canvas.ToImage()};
 }
 
-Picture DrawStar(const Glaze& glaze) {
+Picture DrawStar(const Glaze& glaze, Mark mark) {
   Canvas canvas(TileMetrics::kWidth, TileMetrics::kHeight);
   cairo_t* cr = canvas.cr();
   const Polygon cell = CellShape::CellAt({0, 0});
@@ -108,9 +128,8 @@ Picture DrawStar(const Glaze& glaze) {
     }
   }
   cairo_restore(cr);
-  DrawEmblem(cr, cell[0] + Pt{8.5, 0.5}, glaze);
-  const std::string suffix = glaze.suffix;
-  return {"FishStar" + suffix + ".png", canvas.ToImage()};
+  DrawMark(cr, cell[0] + Pt{8.5, 0.5}, cell[0] + Pt{kSymbolInset - 1, 0.5}, glaze, mark);
+  return {PictureName("FishStar", glaze, mark), canvas.ToImage()};
 }
 
 Picture DrawBomb() {
@@ -162,9 +181,12 @@ std::vector<Picture> DrawPiecePictures(const std::vector<OneCellType>& simple,
                                        const std::vector<FourCellType>& blocks) {
   std::vector<Picture> out;
   for (const Glaze& glaze : Glazes()) {
-    for (const OneCellType& type : simple) out.push_back(DrawSimplePiece(type.name, glaze));
-    for (const FourCellType& block : blocks) out.push_back(DrawBlockPiece(block, glaze));
-    out.push_back(DrawStar(glaze));
+    for (const Mark mark : {Mark::kEmblem, Mark::kSymbol}) {
+      if (mark == Mark::kSymbol && glaze.suffix.empty()) continue;  // plain pieces have no colour
+      for (const OneCellType& type : simple) out.push_back(DrawSimplePiece(type.name, glaze, mark));
+      for (const FourCellType& block : blocks) out.push_back(DrawBlockPiece(block, glaze, mark));
+      out.push_back(DrawStar(glaze, mark));
+    }
   }
   out.push_back(DrawBomb());
   return out;
