@@ -33,8 +33,9 @@ void ScreenFlow::SetLevelCaption() {
 
 void ScreenFlow::StartMapMusic() { ctx_.host.PlayMusic("vibe-bgm.mo3", 1000, 1000, ctx_.random.Next(24)); }
 
+// A demo's level is not the player's progress.
 void ScreenFlow::SavePlayerState() {
-    if (players_ != nullptr) {
+    if (players_ != nullptr && !ctx_.hooks.Demo().IsDemoPlaying()) {
         players_->SavePlayerState();
     }
 }
@@ -167,8 +168,9 @@ void ScreenFlow::ConfirmHint(bool tutorialDone) {
     ctx_.hooks.Board().MarkScreenDirty();
 }
 
+// A demo brings its pieces itself.
 void ScreenFlow::GeneratePiece(uint32_t now) {
-    if (ctx_.session.gameState == GameState::Playing) {
+    if (ctx_.session.gameState == GameState::Playing && !ctx_.hooks.Demo().IsDemoPlaying()) {
         GenerateFishNow(ctx_, now);
     }
 }

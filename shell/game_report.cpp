@@ -72,6 +72,7 @@ std::string GameReport::ToJson() const {
     json.Add("Language", Language);
     json.Add("PiecesPlaced", int64_t{PiecesPlaced});
     json.Add("PiecesThrown", int64_t{PiecesThrown});
+    json.Add("DemoPlaying", DemoPlaying);
     return json.Text();
 }
 

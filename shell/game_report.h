@@ -25,6 +25,7 @@ struct GameReport {
     std::string Language;              // the code of the language in use ("ENU")
     int PiecesPlaced = 0;              // in the level in play
     int PiecesThrown = 0;              // onto the drop section, in the level in play
+    bool DemoPlaying = false;          // the title's demo is being shown
 
     std::string ToJson() const;
     // Throws GameError when the file cannot be written.
