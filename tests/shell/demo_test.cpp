@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "engine_fixture.h"
-#include "game/demo_file.h"
+#include "game/screen_flow.h"
 #include "platform/key_codes.h"
 
 namespace gw {
@@ -65,7 +65,7 @@ TEST_F(DemoTest, ARecordedGameReplaysToTheSameState) {
         std::filesystem::create_directories(r.user);
         r.engine.FormCreate();
         r.engine.FormActivate();
-        ASSERT_TRUE(r.engine.StartLevelDirect(1, 1, true));
+        ASSERT_TRUE(r.engine.StartLevelDirect(1, 3, true));
         r.engine.StartDemoRecording();
         for (int i = 0; i < kPasses; ++i) {
             r.Pass();
