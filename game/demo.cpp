@@ -32,11 +32,33 @@ platform::Event MouseEventOf(const DemoEvent& event) {
 }  // namespace
 
 void Demo::NoteMouse(const platform::Event& event, int64_t now) {
-    now_ = now;
+    StartFrame(now);
     if (event.type != platform::EventType::MouseWheel) {
         mouseX_ = event.x;
         mouseY_ = event.y;
     }
+}
+
+// The level's intro runs frame by frame and a falling layer's pace is drawn at random, so
+// they last differently in the recording and in the playback; nobody can act meanwhile. The
+// demo's clock stands still then, in the recording as in the playback, so every event finds
+// the game as it was recorded.
+bool Demo::GamePlaysItself() const {
+    const GameState state = ctx_.session.gameState;
+    return state == GameState::LevelIntro || state == GameState::ElementsEnter || state == GameState::LayerFall;
+}
+
+// Called at the first news of every frame, before its events: whether the last frame's time
+// counts depends on how that frame left the game.
+void Demo::StartFrame(int64_t now) {
+    now_ = now;
+    if (now == lastTick_) {
+        return;
+    }
+    const int64_t held = GamePlaysItself() ? now - lastTick_ : 0;
+    lastTick_ = now;
+    recorder_.Hold(held);
+    player_.Hold(held);
 }
 
 bool Demo::IgnoresRealEvent(const platform::Event& event) const {
@@ -74,6 +96,7 @@ void Demo::RecordNewPiece(int piece) {
 
 void Demo::StartRecording(int64_t now) {
     now_ = now;
+    lastTick_ = now;
     recorder_.Start(ctx_.session.levelNumber, now);
     // Recording starts in play: a menu standing over the level goes.
     if (ctx_.session.gameState == GameState::Paused) {
@@ -111,12 +134,13 @@ bool Demo::StartPlayback(const DemoScript& script, int64_t now, const MouseHandl
     ctx_.host.ShowModal("WGame");
     ctx_.hooks.Board().MarkScreenDirty();
     player_.Start(script, now);
+    lastTick_ = now;
     Play(now, mouse);
     return true;
 }
 
 void Demo::Play(int64_t now, const MouseHandler& mouse) {
-    now_ = now;
+    StartFrame(now);
     player_.Advance(now, [&](const DemoEvent& event) { Perform(event, mouse); });
     FinishIfEnded();
 }

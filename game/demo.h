@@ -47,7 +47,7 @@ public:
     private:
         Demo& demo_;
     };
-    void NoteTime(int64_t now) { now_ = now; }
+    void NoteTime(int64_t now) { StartFrame(now); }
     // While a demo plays the player's own pointer moves, releases and wheel turns do nothing.
     bool IgnoresRealEvent(const platform::Event& event) const;
 
@@ -77,6 +77,9 @@ private:
         int32_t savedTotalScore = 0;
         int32_t savedLevelScore = 0;
     };
+    bool GamePlaysItself() const;
+    // The demo's clock stands still over a frame the game played by itself.
+    void StartFrame(int64_t now);
     PlayerPlace SavePlace() const;
     void RestorePlace(const PlayerPlace& place);
     void Perform(const DemoEvent& event, const MouseHandler& mouse);
@@ -93,6 +96,7 @@ private:
     bool inMouseEvent_ = false;
     bool shown_ = false;  // a demo's level is on screen
     int64_t now_ = 0;
+    int64_t lastTick_ = 0;
     int mouseX_ = 0;
     int mouseY_ = 0;
 };

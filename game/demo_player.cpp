@@ -8,8 +8,10 @@ void DemoPlayer::Start(DemoScript script, int64_t now) {
     script_ = std::move(script);
     start_ = now;
     next_ = 0;
-    nextTime_ = 0;
     playing_ = !script_.events.empty();
+    // Even the first event waits for its time: a piece that entered the queue a second into
+    // the recording must not arrive before the level has come in.
+    nextTime_ = playing_ ? script_.events.front().time : 0;
 }
 
 void DemoPlayer::Advance(int64_t now, const Perform& perform) {

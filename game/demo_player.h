@@ -8,7 +8,7 @@
 namespace gw {
 
 // Walks a demo's events against the clock: every event that is due is performed in file
-// order in the same frame; the first one at once. Playback ends after the last event.
+// order in the same frame. Playback ends after the last event.
 class DemoPlayer {
 public:
     using Perform = std::function<void(const DemoEvent&)>;
@@ -20,6 +20,8 @@ public:
     // Performs what is due at `now`. `perform` may stop the playback; then nothing more runs.
     void Advance(int64_t now, const Perform& perform);
     void Stop() { playing_ = false; }
+    // The demo's clock stands still for `ms` (while the game plays by itself).
+    void Hold(int64_t ms) { start_ += ms; }
 
 private:
     DemoScript script_;

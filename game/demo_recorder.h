@@ -14,6 +14,8 @@ public:
     // Starts a new recording of level `level` of the first scene at `now`.
     void Start(int level, int64_t now);
     bool Active() const { return active_; }
+    // The demo's clock stands still for `ms` (while the game plays by itself).
+    void Hold(int64_t ms) { start_ += ms; }
     // Appends the event's line with its time since the start.
     void Add(DemoEvent event, int64_t now);
     // Ends the recording. When it captured any event, a last line marks where the pointer was

@@ -28,8 +28,8 @@ struct Game::Parts {
           input(ctx, services.redraw),
           level(ctx, view, input, services.archive),
           flow(ctx, services.archive),
-          demo(ctx, [this](int scene, int level, int64_t now) {
-              return flow.StartLevelDirect(scene, level, static_cast<uint32_t>(now));
+          demo(ctx, [this](int scene, int levelIndex, int64_t now) {
+              return flow.StartLevelDirect(scene, levelIndex, static_cast<uint32_t>(now));
           }),
           title(services.surfaces, services.redraw),
           map(services.host, services.surfaces, services.redraw) {

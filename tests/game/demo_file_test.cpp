@@ -176,10 +176,12 @@ protected:
     std::vector<int64_t> performed;
 };
 
-TEST_F(Player, EventsWithEqualTimesRunInOneFrameAndTheFirstAtOnce) {
+TEST_F(Player, EventsWithEqualTimesRunInOneFrame) {
     StartWith({500, 600, 600, 600, 700});
-    AdvanceTo(1000);
-    EXPECT_EQ(performed, (std::vector<int64_t>{500})) << "the first event does not wait for its time";
+    AdvanceTo(1499);
+    EXPECT_TRUE(performed.empty()) << "the first event waits for its time too";
+    AdvanceTo(1500);
+    EXPECT_EQ(performed, (std::vector<int64_t>{500}));
     AdvanceTo(1599);
     EXPECT_EQ(performed.size(), 1u);
     AdvanceTo(1600);

@@ -142,6 +142,30 @@ TEST_F(DemoTest, TheEndBringsBackTheTitleAndThePlayersPlace) {
     EXPECT_TRUE(hooks.Has("CatSurfaces"));
 }
 
+// However long the level's intro or a layer's fall take, the events keep their distance in
+// the time of play.
+TEST_F(DemoTest, TheDemosClockStandsWhileTheGamePlaysItself) {
+    ASSERT_TRUE(Start(DemoScript{0, {Event(Kind::MouseMove, 0), Event(Kind::MouseMove, 100), Event(Kind::MouseMove, 900)}}));
+    EXPECT_EQ(sent.size(), 1u);
+    s.gameState = GameState::LevelIntro;
+    Play(5000);
+    s.gameState = GameState::ElementsEnter;
+    Play(8000);
+    EXPECT_EQ(sent.size(), 1u);
+    s.gameState = GameState::Playing;
+    Play(8099);
+    EXPECT_EQ(sent.size(), 1u);
+    Play(8100);
+    EXPECT_EQ(sent.size(), 2u);
+    s.gameState = GameState::LayerFall;
+    Play(8500);
+    s.gameState = GameState::Playing;
+    Play(9000);
+    EXPECT_EQ(sent.size(), 2u);
+    Play(9400);
+    EXPECT_EQ(sent.size(), 3u);
+}
+
 TEST_F(DemoTest, ADemoOfOnlyTheLevelLineEndsAtOnce) {
     ASSERT_TRUE(Start(DemoScript{0, {}}));
     EXPECT_FALSE(demo.IsDemoPlaying());
