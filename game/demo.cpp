@@ -131,6 +131,9 @@ bool Demo::StartPlayback(const DemoScript& script, int64_t now, const MouseHandl
     shown_ = true;
     now_ = now;
     ctx_.session.timers.pausedAt = -1;
+    // The level's window over the title, and nothing else, so the demo's clicks land as they did.
+    ctx_.host.CloseAllWindows();
+    ctx_.host.ShowModal("WTitle");
     ctx_.host.ShowModal("WGame");
     ctx_.hooks.Board().MarkScreenDirty();
     player_.Start(script, now);
@@ -171,7 +174,10 @@ void Demo::PutPiece(const DemoEvent& event) {
     if (event.pieceType < 0 || event.pieceType >= ctx_.geo.TypeCount()) {
         return;
     }
-    NewPieceInQueue(ctx_, event.pieceType, event.colour, event.pieceKind, now_);
+    if (NewPieceInQueue(ctx_, event.pieceType, event.colour, event.pieceKind, now_)) {
+        // As the generator's own piece would, it puts off the next one.
+        ctx_.session.timers.nextNewPiece = now_ + ctx_.session.settings.newPiecePeriod;
+    }
 }
 
 void Demo::StopPlayback() {

@@ -76,6 +76,7 @@ TEST_F(DemoTest, ARecordedGameReplaysToTheSameState) {
             ASSERT_FALSE(layer.complete) << "no layer has fallen yet";
         }
         recorded = r.engine.TheGame()->Hash();
+        r.Pass();  // the recording ends a frame later, so the replay is still on at the comparison
         ASSERT_TRUE(r.engine.StopDemoRecording(UserDemo()));
         r.engine.FormDestroy();
         Log::Close();
@@ -176,7 +177,7 @@ TEST_F(DemoTest, AMalformedDemoPlaysWhatItCanToTheEnd) {
            "<MouseMove x=\"400\" y=\"300\" time=\"600\" />";
     Start();
     ASSERT_TRUE(engine_.StartDemo());
-    EXPECT_TRUE(PassUntil([&] { return !engine_.DemoPlaying(); }, 100));
+    EXPECT_TRUE(PassUntil([&] { return !engine_.DemoPlaying(); }, 600));
     EXPECT_TRUE(engine_.TheGame()->Session().pieces.empty());
     ExpectTitle();
     EXPECT_FALSE(engine_.Failed());
@@ -186,6 +187,17 @@ TEST_F(DemoTest, AMalformedDemoPlaysWhatItCanToTheEnd) {
 // title is back after the demo's end.
 TEST_F(DemoTest, TheShippedDemoPlaysFromTheTitleButtonToItsEnd) {
     Start();
+    // The first start asks for the player's name before the title takes clicks.
+    for (const char c : std::string("Anna")) {
+        Event key{EventType::KeyPress};
+        key.character = c;
+        engine_.HandleEvent(key);
+    }
+    Event enter{EventType::KeyDown};
+    enter.key = platform::vk::Return;
+    engine_.HandleEvent(enter);
+    Pass();
+    ASSERT_EQ(Report().TopWindow, "WTitle");
     ASSERT_TRUE(engine_.ClickControl("WTitle_BDemo"));
     Pass();
     ASSERT_TRUE(engine_.DemoPlaying());
