@@ -131,9 +131,9 @@ bool Demo::StartPlayback(const DemoScript& script, int64_t now, const MouseHandl
     shown_ = true;
     now_ = now;
     ctx_.session.timers.pausedAt = -1;
-    // The level's window over the title, and nothing else, so the demo's clicks land as they did.
+    // The level's window alone: every open window is drawn, and the demo's clicks must land
+    // as they did when it was recorded.
     ctx_.host.CloseAllWindows();
-    ctx_.host.ShowModal("WTitle");
     ctx_.host.ShowModal("WGame");
     ctx_.hooks.Board().MarkScreenDirty();
     player_.Start(script, now);
@@ -193,12 +193,8 @@ void Demo::FinishIfEnded() {
 
 void Demo::BackToTitle() {
     shown_ = false;
-    while (!ctx_.host.TopWindow().empty() && ctx_.host.TopWindow() != "WTitle") {
-        ctx_.host.CloseTopWindow();
-    }
-    if (ctx_.host.TopWindow().empty()) {
-        ctx_.host.ShowModal("WTitle");
-    }
+    ctx_.host.CloseAllWindows();
+    ctx_.host.ShowModal("WTitle");
     ctx_.host.AddTimedSound("SeaShore.ogg", now_, 6000, 0, 0);
     RestorePlace(saved_);
     ctx_.session.gameState = GameState::Title;
