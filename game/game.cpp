@@ -5,6 +5,7 @@
 #include "game/autoplay.h"
 #include "game/board_view.h"
 #include "game/board_view_hooks.h"
+#include "game/demo.h"
 #include "game/game_params.h"
 #include "game/gameplay_clock.h"
 #include "game/gameplay_input.h"
@@ -31,10 +32,14 @@ struct Game::Parts {
           input(ctx, services.redraw),
           level(ctx, view, input, services.archive),
           flow(ctx, services.archive),
+          demo(ctx, [this](int scene, int levelIndex, int64_t now) {
+              return flow.StartLevelDirect(scene, levelIndex, static_cast<uint32_t>(now));
+          }),
           title(services.surfaces, services.redraw),
           map(services.host, services.surfaces, services.redraw) {
         hooks.Plug(boardHooks);
         hooks.Plug(tutorial);
+        hooks.Plug(demo);
     }
 
     BoardGeometry geo;
@@ -47,6 +52,7 @@ struct Game::Parts {
     std::unique_ptr<Autoplay> autoplay;
     LevelScreen level;
     ScreenFlow flow;
+    Demo demo;
     std::unique_ptr<PlayerWindows> players;
     // The title's cat and fish replace this plain screen when they come.
     WindowsOnlyScreen title;
@@ -74,6 +80,8 @@ bool Game::StartLevel(int scene, int level, uint32_t now) {
 }
 
 ScreenFlow& Game::Flow() { return parts_->flow; }
+
+Demo& Game::RecordedDemo() { return parts_->demo; }
 
 void Game::AttachPlayers(GridAccess& grids, const std::string& userFolder) {
     parts_->players = std::make_unique<PlayerWindows>(parts_->ctx, grids, userFolder);
@@ -115,6 +123,7 @@ Screen& Game::CurrentScreen() {
 }
 
 void Game::Tick(uint32_t now) {
+    parts_->demo.NoteTime(now);
     if (LevelStarted() && IsRunningLevelState(session_.gameState)) {
         ResumeGameTime(session_, now);
     }
@@ -142,6 +151,11 @@ void Game::Draw(uint32_t now, const std::function<void()>& drawWindows) {
 }
 
 bool Game::Mouse(const platform::Event& event, uint32_t now, const std::string& topWindow) {
+    if (parts_->demo.IgnoresRealEvent(event)) {
+        return false;
+    }
+    parts_->demo.NoteMouse(event, now);
+    Demo::MouseScope scope(parts_->demo);
     return CurrentScreen().Mouse(event, now, topWindow);
 }
 

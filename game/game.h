@@ -18,6 +18,7 @@
 
 namespace gw {
 
+class Demo;
 class FileFolder;
 class GridAccess;
 class PlayerWindows;
@@ -55,6 +56,8 @@ public:
     bool StartLevel(int scene, int level, uint32_t now);
     // The way between the screens; its functions are what the interface's buttons do.
     ScreenFlow& Flow();
+    // The recorded game the title shows, and its recording.
+    Demo& RecordedDemo();
     // The named players and the high scores, with their files in `userFolder`. Until they are
     // attached the game runs without a player (progress is not saved).
     void AttachPlayers(GridAccess& grids, const std::string& userFolder);

@@ -57,6 +57,8 @@ class DemoHooks {
 public:
     virtual ~DemoHooks() = default;
     virtual bool IsDemoPlaying() { return false; }
+    // The mouse event being handled is one the demo plays, not the player's.
+    virtual bool IsPerforming() { return false; }
     virtual void StopPlayback() {}
     virtual bool IsRecording() { return false; }
     virtual void RecordLine(const std::string& /*line*/) {}

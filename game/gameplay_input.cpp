@@ -17,7 +17,7 @@ bool GameplayInput::MouseDown(GameMouseButton button, int shift, int x, int y, i
     if (ctx_.hooks.Demo().IsRecording()) {
         ctx_.hooks.Demo().RecordLine(button == GameMouseButton::Right ? "<MouseRDown>" : "<MouseLDown>");
     }
-    if (ctx_.hooks.Demo().IsDemoPlaying()) {
+    if (ctx_.hooks.Demo().IsDemoPlaying() && !ctx_.hooks.Demo().IsPerforming()) {
         ctx_.hooks.Demo().StopPlayback();
         return false;
     }

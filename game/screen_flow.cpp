@@ -38,8 +38,9 @@ void ScreenFlow::SetLevelCaption() {
 
 void ScreenFlow::StartMapMusic() { ctx_.host.PlayMusic("vibe-bgm.mo3", 1000, 1000, ctx_.random.Next(24)); }
 
+// A demo's level is not the player's progress.
 void ScreenFlow::SavePlayerState() {
-    if (players_ != nullptr) {
+    if (players_ != nullptr && !ctx_.hooks.Demo().IsDemoPlaying()) {
         players_->SavePlayerState();
     }
 }
@@ -184,8 +185,10 @@ void ScreenFlow::ConfirmGlazes(uint32_t now) {
     ctx_.hooks.Board().RedrawBoardBackground();
 }
 
+// A demo brings its pieces itself.
 void ScreenFlow::GeneratePiece(uint32_t now) {
-    if (ctx_.session.developerTools && ctx_.session.gameState == GameState::Playing) {
+    if (ctx_.session.developerTools && ctx_.session.gameState == GameState::Playing &&
+        !ctx_.hooks.Demo().IsDemoPlaying()) {
         GenerateFishNow(ctx_, now);
     }
 }

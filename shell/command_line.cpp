@@ -85,6 +85,8 @@ void ApplyOption(CommandLine& line, const std::string& option, Reader& reader) {
         line.autoplay = true;
     } else if (option == "--until-won") {
         line.untilWon = true;
+    } else if (option == "--record-demo") {
+        line.recordDemoFile = reader.Value(option);
     } else if (option == "--help") {
         line.help = true;
     } else if (option == "--version") {
@@ -110,6 +112,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& words) {
         reader.inlineValue = reader.hasInline ? word.substr(eq + 1) : std::string();
         ApplyOption(line, word.substr(0, eq), reader);
     }
+    if (!line.recordDemoFile.empty() && !line.startLevel) {
+        throw CommandLineError("--record-demo needs --start-level");
+    }
     return line;
 }
 
@@ -128,6 +133,8 @@ std::string CommandLine::Usage() {
            "  --start-level S:L  start level L (from 0) of scene S at once, without the tutorial\n"
            "  --autoplay         let the computer play (the level of --start-level, or every level)\n"
            "  --until-won        end the run once that level is won\n"
+           "  --record-demo FILE record that level as the title's demo into FILE; the run\n"
+           "                     ends a few seconds after the win\n"
            "  --version          show the version\n"
            "  --help             show this text\n";
 }

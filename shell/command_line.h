@@ -33,6 +33,8 @@ struct CommandLine {
     std::optional<StartLevelOption> startLevel;  // a level to start at once (developers)
     bool autoplay = false;                       // the computer plays that level
     bool untilWon = false;                       // the run ends once the level is won
+    // Records that level as the demo into this file; the run ends a few seconds after the win.
+    std::string recordDemoFile;
     bool help = false;
     bool version = false;
     std::vector<std::string> arguments;

@@ -73,6 +73,7 @@ std::string GameReport::ToJson() const {
     json.Add("PiecesPlaced", int64_t{PiecesPlaced});
     json.Add("PiecesThrown", int64_t{PiecesThrown});
     json.Add("TutorialStep", int64_t{TutorialStep});
+    json.Add("DemoPlaying", DemoPlaying);
     return json.Text();
 }
 

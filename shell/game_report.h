@@ -26,6 +26,7 @@ struct GameReport {
     int PiecesPlaced = 0;              // in the level in play
     int PiecesThrown = 0;              // onto the drop section, in the level in play
     int TutorialStep = 0;              // where the lesson of the level in play stands
+    bool DemoPlaying = false;          // the title's demo is being shown
 
     std::string ToJson() const;
     // Throws GameError when the file cannot be written.

@@ -59,6 +59,8 @@ private:
     void Loop();
     bool FrameLimitReached() const { return line_.frames && engine_.Stats().TotalFrames >= *line_.frames; }
     bool StopAtWin() const { return line_.untilWon && engine_.LevelWon(); }
+    bool RecordingRecorded();
+    bool SaveRecordedDemo();
     void PumpEvents();
     void Finish();
 
@@ -69,6 +71,7 @@ private:
     GameWindow engine_;
     uint32_t startTick_ = 0;
     bool scriptFailed_ = false;
+    int64_t wonAt_ = -1;  // clock tick of the recorded level's win
     std::vector<platform::Event> due_;
 };
 
@@ -86,14 +89,45 @@ int Runner::Run() {
     if (line_.autoplay && !line_.startLevel) {
         engine_.EnableAutoplay();
     }
+    if (!line_.recordDemoFile.empty()) {
+        engine_.StartDemoRecording();
+    }
     Loop();
+    const bool demoSaved = line_.recordDemoFile.empty() || SaveRecordedDemo();
     Finish();
-    return engine_.Failed() || scriptFailed_ ? 2 : 0;
+    return engine_.Failed() || scriptFailed_ || !demoSaved ? 2 : 0;
+}
+
+// A recorded demo goes on for a while after the win, so that it shows the level's end.
+bool Runner::RecordingRecorded() {
+    constexpr int64_t kShownAfterWin = 4000;
+    if (line_.recordDemoFile.empty() || !engine_.LevelWon()) {
+        return false;
+    }
+    const int64_t now = clock_.Now();
+    if (wonAt_ < 0) {
+        wonAt_ = now;
+    }
+    return now - wonAt_ >= kShownAfterWin;
+}
+
+// Only a won level makes a demo worth showing.
+bool Runner::SaveRecordedDemo() {
+    if (wonAt_ < 0) {
+        std::fprintf(stderr, "gullwake: the recorded level was not won; no demo written\n");
+        return false;
+    }
+    if (!engine_.StopDemoRecording(line_.recordDemoFile)) {
+        std::fprintf(stderr, "gullwake: the demo could not be written to \"%s\"\n", line_.recordDemoFile.c_str());
+        return false;
+    }
+    return true;
 }
 
 void Runner::Loop() {
     startTick_ = clock_.Now();
-    while (!engine_.CloseRequested() && !FrameLimitReached() && !StopAtWin() && !scriptFailed_) {
+    while (!engine_.CloseRequested() && !FrameLimitReached() && !StopAtWin() && !RecordingRecorded() &&
+           !scriptFailed_) {
         PumpEvents();
         engine_.DeliverPostedMessages();
         if (engine_.CloseRequested()) {

@@ -156,6 +156,7 @@ GameReport GameWindow::Report() const {
     report.Language = languages_ ? languages_->Current() : kEnglishLanguage;
     if (game_) {
         report.GameState = static_cast<int32_t>(game_->State());
+        report.DemoPlaying = DemoPlaying();
         report.Scene = game_->Scene();
         if (game_->Players() != nullptr) {
             report.Player = game_->Players()->Roster().CurrentName();

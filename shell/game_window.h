@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -168,6 +170,14 @@ public:
     // The computer plays every level the windows start (--autoplay without --start-level).
     void EnableAutoplay();
 
+    // The demo (shell/demo_wiring.cpp). Recording starts at the frame's tick; stopping writes
+    // the demo to `path` when anything was recorded and says whether it did.
+    bool DemoPlaying() const;
+    // The title's Demo button: false, and the title stays, when there is no demo to play.
+    bool StartDemo();
+    void StartDemoRecording();
+    bool StopDemoRecording(const std::string& path);
+
 private:
     // FormCreate steps.
     void StartLog();
@@ -274,6 +284,13 @@ private:
     void ContinueSavedLevel();
     void DiscardSavedLevel();
     std::string CurrentPlayerName();
+
+    // The demo (demo_wiring.cpp).
+    std::function<void(const platform::Event&)> DemoMouseHandler();
+    void PlayGameDemo(uint32_t now);
+    void DemoFailed(const std::exception& e);
+    void StopDemo();
+    void ToggleDemoRecording();
 
     // Sound (sound_wiring.cpp): stops and frees every sound and stops the output.
     void FreeSounds();

@@ -43,6 +43,7 @@ void GameWindow::AppDeactivate() {
         return;
     }
     idleInstalled_ = false;
+    StopDemo();
     if (game_ && game_->State() == GameState::Playing) {
         WGame_BMenu_MouseUp();
         ShowModal("WGameMenu");

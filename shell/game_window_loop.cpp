@@ -15,6 +15,7 @@ void GameWindow::AppIdle(uint32_t now) {
     if (!services_.display.IsOpen()) {
         return;
     }
+    PlayGameDemo(now);
     PlayAutoplayMoves(now);
     TickTimer(frameTick_);
     if (!surfaces_) {

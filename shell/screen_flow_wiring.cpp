@@ -33,6 +33,7 @@ void GameWindow::PublishHandlers() {
     handlers_.Publish("WQuit_BCancel_MouseUp", flow(&ScreenFlow::CloseWindowOverLevel));
     handlers_.Publish("WGameMenu_BResume_MouseUp", [this] { ResumeFromMenu(); });
     handlers_.Publish("WExitToMainMenu_BOk_MouseUp", flow(&ScreenFlow::ExitToTitle));
+    handlers_.Publish("WTitle_BDemo_MouseUp", [this] { StartDemo(); });
     handlers_.Publish("WTitle_BQuit_MouseUp", [this] { closeRequested_ = true; });
     handlers_.Publish("WGameMenu_BQuit_MouseUp", [this] { closeRequested_ = true; });
     // The display switch stops the gameplay clock itself.
@@ -90,6 +91,10 @@ void GameWindow::PlayLevel() {
 // Enter, Escape and the developer keys act before the windows see the key; every other key
 // goes to the window on top.
 void GameWindow::KeyDown(const platform::Event& event) {
+    if (DemoPlaying()) {
+        StopDemo();
+        return;
+    }
     if (event.key == platform::vk::Return && (event.shift & platform::shift::Alt) != 0) {
         ChangewindowMode();
         return;
@@ -136,6 +141,10 @@ bool GameWindow::DebugKey(const platform::Event& event) {
     }
     if (event.key == platform::vk::F1 + 8) {
         WriteSurfaceList();
+        return true;
+    }
+    if (ctrl && event.key == platform::vk::F1 + 3) {
+        ToggleDemoRecording();
         return true;
     }
     return false;

@@ -106,7 +106,7 @@ TEST(GameReport, JsonWithEscapedNames) {
     for (const char* field : {"  \"Windows\": [\"WTitle\", \"W\\\"odd\\\\\\u000a\\u00e9\"],\n",
                               "  \"TopWindow\": \"\",\n", "  \"Frames\": 60,\n",
                               "  \"StateHash\": \"18446744073709551615\",\n",
-                              "  \"EffectsStarted\": 312,\n", "  \"Language\": \"DEU\",\n", "  \"TutorialStep\": 0\n}", "  \"MissingAssets\": [\"efGone.xml\"]"}) {
+                              "  \"EffectsStarted\": 312,\n", "  \"Language\": \"DEU\",\n", "  \"TutorialStep\": 0,\n", "  \"DemoPlaying\": false\n}", "  \"MissingAssets\": [\"efGone.xml\"]"}) {
         EXPECT_NE(json.find(field), std::string::npos) << field << " in " << json;
     }
     report.Player = "Ёж \"Q\"";
