@@ -7,6 +7,7 @@
 #include "game/gameplay_clock.h"
 #include "game/gameplay_input.h"
 #include "game/geometry_loader.h"
+#include "game/key_play.h"
 #include "game/level_flow.h"
 #include "game/level_loader.h"
 #include "game/level_map_screen.h"
@@ -25,7 +26,8 @@ struct Game::Parts {
           view(ctx, services.surfaces, services.redraw, services.effects),
           boardHooks(ctx, view, services.archive),
           input(ctx, services.redraw),
-          level(ctx, view, input, services.archive),
+          keys(ctx, input),
+          level(ctx, view, input, keys, services.archive),
           flow(ctx, services.archive),
           title(services.surfaces, services.redraw),
           map(services.host, services.surfaces, services.redraw) {
@@ -38,6 +40,7 @@ struct Game::Parts {
     BoardView view;
     BoardViewHooks boardHooks;
     GameplayInput input;
+    KeyPlay keys;
     std::unique_ptr<Autoplay> autoplay;
     LevelScreen level;
     ScreenFlow flow;
@@ -80,7 +83,9 @@ GameState Game::SavedState() const { return parts_->flow.SavedState(); }
 
 bool Game::LevelStarted() const { return parts_->flow.LevelLoaded(); }
 
-void Game::EnableAutoplay() { parts_->autoplay = std::make_unique<Autoplay>(parts_->ctx); }
+void Game::EnableAutoplay(bool keysOnly) {
+    parts_->autoplay = std::make_unique<Autoplay>(parts_->ctx, keysOnly ? &parts_->keys : nullptr);
+}
 
 void Game::AutoplayEvents(uint32_t now, std::vector<platform::Event>& out) {
     if (parts_->autoplay && LevelStarted() && IsRunningLevelState(session_.gameState)) {
@@ -115,7 +120,19 @@ void Game::Draw(uint32_t now, const std::function<void()>& drawWindows) {
 }
 
 bool Game::Mouse(const platform::Event& event, uint32_t now, const std::string& topWindow) {
+    if (event.type == platform::EventType::MouseMove) {
+        parts_->keys.MouseMoved();
+    }
     return CurrentScreen().Mouse(event, now, topWindow);
+}
+
+bool Game::Key(const platform::Event& event, uint32_t now, const std::string& topWindow) {
+    // With Ctrl or Alt held a key is a shortcut of the window, never a move.
+    const int shortcut = platform::shift::Ctrl | platform::shift::Alt;
+    if (!LevelStarted() || (event.shift & shortcut) != 0) {
+        return false;
+    }
+    return parts_->keys.Act(KeyActionOf(event.key), now, topWindow);
 }
 
 void Game::RebuildBackgrounds() {

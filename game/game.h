@@ -58,8 +58,9 @@ public:
     void AttachPlayers(GridAccess& grids, const std::string& userFolder);
     // nullptr until attached.
     PlayerWindows* Players();
-    // From now on the computer plays the level, through the mouse events AutoplayEvents makes.
-    void EnableAutoplay();
+    // From now on the computer plays the level, through the mouse events AutoplayEvents makes
+    // (with `keysOnly`, through key events alone).
+    void EnableAutoplay(bool keysOnly = false);
     void AutoplayEvents(uint32_t now, std::vector<platform::Event>& out);
 
     // One frame of the current screen. In every state of a running level the gameplay clock
@@ -70,6 +71,9 @@ public:
     void Draw(uint32_t now, const std::function<void()>& drawWindows);
     // A mouse event; returns whether the interface gets it afterwards.
     bool Mouse(const platform::Event& event, uint32_t now, const std::string& topWindow);
+    // A key pressed (KeyDown); true when the level played it (the cursor, picking up, turning,
+    // throwing), false when it is for the windows.
+    bool Key(const platform::Event& event, uint32_t now, const std::string& topWindow);
     // Draws "SceneBack" and "Background" again (a display switch leaves them blank).
     void RebuildBackgrounds();
 

@@ -21,7 +21,7 @@ void GameWindow::CreateGame() {
     host_->MarkResidentPictures();
 }
 
-bool GameWindow::StartLevelDirect(int scene, int level, bool autoplay) {
+bool GameWindow::StartLevelDirect(int scene, int level, bool autoplay, bool keysOnly) {
     if (!game_ || !game_->HasBoard()) {
         return false;
     }
@@ -32,7 +32,7 @@ bool GameWindow::StartLevelDirect(int scene, int level, bool autoplay) {
         return false;
     }
     if (autoplay) {
-        game_->EnableAutoplay();
+        game_->EnableAutoplay(keysOnly);
     }
     MarkWholeScreenDirty();
     return true;

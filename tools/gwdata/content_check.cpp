@@ -22,7 +22,8 @@ constexpr const char* kBoardPictures[] = {
     "HelpShadowLine3.png", "HelpShadowLine4.png", "CubicPlateColor1.png", "CubicPlateColor2.png",
     "FishStar.png", "FishStar_1.png", "FishStar_2.png", "FishBomb.png", "BonusSignFlake.png",
     "BonusSignSun.png", "BonusSignWater.png", "BonusSignBoom.png", "HintWindowLeftTop.png",
-    "HintWindowRightTop.png", "HintWindowLeft.png", "HintWindowRight.png"};
+    "HintWindowRightTop.png", "HintWindowLeft.png", "HintWindowRight.png", "KeyCursor.png",
+    "KeyCursorDrop.png"};
 
 const gw::XmlTag* Root(gw::XmlParser& parser, const ContentIndex& content,
                            const std::string& file, const char* rootName, CheckProblems& problems) {
