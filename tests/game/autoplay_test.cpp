@@ -21,8 +21,10 @@ protected:
         std::vector<platform::Event> events;
         player.NextEvents(now, events);
         for (const platform::Event& e : events) {
-            if (e.type == platform::EventType::KeyDown) {
-                keys.Act(KeyActionOf(e.key), now, "WGame");
+            if (e.type == platform::EventType::KeyDown || e.type == platform::EventType::KeyUp) {
+                if (e.type == platform::EventType::KeyDown) {
+                    keys.Act(KeyActionOf(e.key), now, "WGame");
+                }
                 continue;
             }
             EXPECT_FALSE(GetParam()) << "a mouse event from the keys-only player";
