@@ -125,18 +125,21 @@ TEST_F(KeysAndPadTest, StartOpensTheMenuBClosesItAndAPulledOutPadPausesPlay) {
 
 TEST_F(KeysAndPadTest, KeysThrowThePieceAndTabReachesTheGameBarWithoutStealingPlay) {
     const Game& game = StartPlaying();
-    const SlotPosition slot = QueueSlotPosition(0);
-    Event move;
-    move.type = EventType::MouseMove;
-    move.x = slot.x + 23;
-    move.y = slot.y + 25;
-    engine_.HandleEvent(move);
-    for (int k = 0; k < 16 && game.Session().hand < 0; ++k) {
-        Key(vk::Space);
-        if (game.Session().hand < 0) {
-            Key(vk::Right);
+    // The mouse rests on a queue piece; the first key shows the cursor there and picks it up.
+    const GameSession& s = game.Session();
+    for (size_t slot = 0; slot < s.queue.size(); ++slot) {
+        const int piece = s.queue[slot];
+        if (piece >= 0 && s.pieces[static_cast<size_t>(piece)].kind == kKindOrdinary) {
+            const SlotPosition pos = QueueSlotPosition(static_cast<int>(slot));
+            Event move;
+            move.type = EventType::MouseMove;
+            move.x = pos.x + 23;
+            move.y = pos.y + 25;
+            engine_.HandleEvent(move);
+            break;
         }
     }
+    Key(vk::Space);
     ASSERT_GE(game.Session().hand, 0);
     Key(vk::Back);
     EXPECT_EQ(game.Session().hand, -1);
