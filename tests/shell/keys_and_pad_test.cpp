@@ -144,10 +144,12 @@ TEST_F(KeysAndPadTest, KeysThrowThePieceAndTabReachesTheGameBarWithoutStealingPl
     Key(vk::Back);
     EXPECT_EQ(game.Session().hand, -1);
     EXPECT_TRUE(game.Session().dropSection.closed);
-    // Tab focuses a button of the game bar; Enter presses it rather than the board.
+    // Tab walks the game bar (Hurry, then Help); Enter presses the focused button rather than
+    // putting anything on the board.
+    Key(vk::Tab);
     Key(vk::Tab);
     Key(vk::Return);
-    EXPECT_NE(Top(), "WGame") << "Enter did not press the focused bar button";
+    EXPECT_EQ(Top(), "WHelp");
 }
 
 // From the first start to a closed options window by keys alone.
