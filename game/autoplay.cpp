@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/autoplay_hands.h"
 #include "game/autoplay_probe.h"
 #include "game/piece_queue.h"
 #include "game/placement.h"
@@ -11,39 +12,8 @@ namespace gw {
 
 namespace {
 
-constexpr int kAltitudeStep = 25;
 constexpr int kCrowdedQueue = 12;  // filled slots from which bombs and take-backs are worth it
 constexpr int kThrowQueue = 6;     // filled slots from which a piece that fits nowhere is thrown
-
-struct Spot {
-    int x = 0;
-    int y = 0;
-};
-
-Spot FragCentre(const BoardGeometry& geo, int frag, int altitude) {
-    const Frag& f = geo.frags[static_cast<std::size_t>(frag)];
-    const int n = geo.fragTypes[static_cast<std::size_t>(f.type)].vertexCount;
-    int sx = 0;
-    int sy = 0;
-    for (int i = 0; i < n; ++i) {
-        sx += geo.points[static_cast<std::size_t>(f.points[i])].x;
-        sy += geo.points[static_cast<std::size_t>(f.points[i])].y;
-    }
-    return n > 0 ? Spot{sx / n, sy / n - kAltitudeStep * altitude} : Spot{};
-}
-
-void Click(std::vector<platform::Event>& out, int x, int y, platform::MouseButton button) {
-    platform::Event e;
-    e.x = x;
-    e.y = y;
-    e.type = platform::EventType::MouseMove;
-    out.push_back(e);
-    e.button = button;
-    e.type = platform::EventType::MouseDown;
-    out.push_back(e);
-    e.type = platform::EventType::MouseUp;
-    out.push_back(e);
-}
 
 int LightsOn(const Layer& layer, const std::vector<int>& frags) {
     return static_cast<int>(std::count_if(layer.lights.begin(), layer.lights.end(), [&](const LayerLight& l) {
@@ -51,19 +21,12 @@ int LightsOn(const Layer& layer, const std::vector<int>& frags) {
     }));
 }
 
-// The first active layer that has a frag under the screen point, as the board click finds it.
-int FirstLayerAt(GameContext& ctx, int x, int y, int& frag) {
-    for (int li = 0; li < static_cast<int>(ctx.session.layers.size()); ++li) {
-        const Layer& layer = ctx.LayerAt(li);
-        frag = layer.active ? FindFragAt(ctx.geo, layer, x, y + kAltitudeStep * layer.altitude) : -1;
-        if (frag >= 0) {
-            return li;
-        }
-    }
-    return -1;
-}
-
 }  // namespace
+
+Autoplay::Autoplay(GameContext& ctx, const KeyPlay* keys)
+    : ctx_(ctx), keys_(keys), hands_(keys != nullptr ? MakeKeyHands(ctx, *keys) : MakeMouseHands(ctx)) {}
+
+Autoplay::~Autoplay() = default;
 
 int Autoplay::FilledSlots() const {
     return static_cast<int>(std::count_if(ctx_.session.queue.begin(), ctx_.session.queue.end(), [](int p) { return p >= 0; }));
@@ -78,6 +41,9 @@ void Autoplay::NextEvents(int64_t now, std::vector<platform::Event>& out) {
         return;  // the first lesson is about to point at a piece
     }
     const std::size_t before = out.size();
+    if (keys_ != nullptr) {
+        keySpots_ = KeySpots(ctx_);
+    }
     if (!FollowHint(now, out)) {
         if (s.hand >= 0) {
             ActWithPiece(out);
@@ -109,44 +75,63 @@ bool Autoplay::FollowHint(int64_t now, std::vector<platform::Event>& out) {
         if (slot == static_cast<std::ptrdiff_t>(s.queue.size())) {
             return false;
         }
-        const SlotPosition pos = QueueSlotPosition(static_cast<int>(slot));
-        Click(out, pos.x + 23, pos.y + 25, platform::MouseButton::Left);
+        ChooseSlot(out, static_cast<int>(slot));
         return true;
     }
     if (s.hand >= 0 && hint.piece < 0 && ctx_.PieceAt(s.hand).kind == kKindOrdinary &&
         PlacementProbe(ctx_).TryAt(s.hand, ctx_.PieceAt(s.hand).type, hint.x, hint.y)) {
-        Click(out, hint.x, hint.y, platform::MouseButton::Left);
+        const std::optional<KeySpot> cell = NearestSpot(KeySpots(ctx_), hint.x, hint.y);
+        if (!cell) {
+            return false;
+        }
+        hands_->Choose(out, *cell, {hint.x, hint.y});
         return true;
     }
     return false;
+}
+
+std::vector<Autoplay::Candidate> Autoplay::CellCandidates(int cells) const {
+    std::vector<Candidate> out;
+    if (keys_ != nullptr) {
+        // The keys put a piece only where the cursor's cell takes its first cell.
+        for (const KeySpot& spot : keySpots_) {
+            if (spot.kind == SpotKind::Cell && !ctx_.session.layers[static_cast<std::size_t>(spot.layer)].IsOccupied(spot.index)) {
+                out.push_back({spot, ActionPoint(spot, cells)});
+            }
+        }
+        return out;
+    }
+    static constexpr ScreenSpot kShifts[] = {{0, 0}, {0, 22}, {27, 0}, {-27, 0}, {0, -23}};
+    for (int li = 0; li < static_cast<int>(ctx_.session.layers.size()); ++li) {
+        const Layer& layer = ctx_.session.layers[static_cast<std::size_t>(li)];
+        for (const int frag : layer.active ? layer.frags : std::vector<int>{}) {
+            if (layer.IsOccupied(frag)) {
+                continue;
+            }
+            const ScreenSpot c = FragScreenCentre(ctx_.geo, frag, layer.altitude);
+            for (int k = 0; k < (cells == 1 ? 1 : 5); ++k) {
+                out.push_back({{SpotKind::Cell, frag, li, c.x, c.y}, {c.x + kShifts[k].x, c.y + kShifts[k].y}});
+            }
+        }
+    }
+    return out;
 }
 
 std::optional<Autoplay::Plan> Autoplay::BestPlacement(int piece) {
     PlacementProbe probe(ctx_);
     std::optional<Plan> best;
     int type = ctx_.PieceAt(piece).type;
-    static constexpr Spot kShifts[] = {{0, 0}, {0, 22}, {27, 0}, {-27, 0}, {0, -23}};
     for (int turns = 0; turns < 8; ++turns) {
         const int cells = ctx_.geo.pieceTypes[static_cast<std::size_t>(type)].CellCount();
-        for (const Layer& layer : ctx_.session.layers) {
-            for (const int frag : layer.active ? layer.frags : std::vector<int>{}) {
-                if (layer.IsOccupied(frag)) {
-                    continue;
-                }
-                const Spot c = FragCentre(ctx_.geo, frag, layer.altitude);
-                for (int k = 0; k < (cells == 1 ? 1 : 5); ++k) {
-                    const int x = c.x + kShifts[k].x;
-                    const int y = c.y + kShifts[k].y;
-                    const auto target = probe.TryAt(piece, type, x, y);
-                    if (!target) {
-                        continue;
-                    }
-                    const Layer& on = ctx_.session.layers[static_cast<std::size_t>(target->layer)];
-                    const int score = 100 * cells + 20 * LightsOn(on, target->frags) - 10 * target->layer - turns;
-                    if (!best || score > best->score) {
-                        best = Plan{type, turns, x, y, score};
-                    }
-                }
+        for (const Candidate& candidate : CellCandidates(cells)) {
+            const auto target = probe.TryAt(piece, type, candidate.click.x, candidate.click.y);
+            if (!target) {
+                continue;
+            }
+            const Layer& on = ctx_.session.layers[static_cast<std::size_t>(target->layer)];
+            const int score = 100 * cells + 20 * LightsOn(on, target->frags) - 10 * target->layer - turns;
+            if (!best || score > best->score) {
+                best = Plan{type, turns, candidate.click.x, candidate.click.y, score, candidate.spot};
             }
         }
         const int next = ctx_.geo.PieceTypeByName(ctx_.geo.pieceTypes[static_cast<std::size_t>(type)].nextRotateName);
@@ -166,14 +151,14 @@ std::optional<Autoplay::Plan> Autoplay::StarPlacement() {
             if (layer.IsOccupied(frag) || ctx_.geo.SimpleTypeByName(NeededSignature(ctx_.geo, layer, frag)) < 0) {
                 continue;
             }
-            const Spot c = FragCentre(ctx_.geo, frag, layer.altitude);
+            const ScreenSpot c = FragScreenCentre(ctx_.geo, frag, layer.altitude);
             int hit = -1;
             if (FirstLayerAt(ctx_, c.x, c.y, hit) != li || hit != frag) {
                 continue;
             }
             const int score = 20 * LightsOn(layer, {frag}) - 10 * li;
             if (!best || score > best->score) {
-                best = Plan{-1, 0, c.x, c.y, score};
+                best = Plan{-1, 0, c.x, c.y, score, {SpotKind::Cell, frag, li, c.x, c.y}};
             }
         }
     }
@@ -185,7 +170,7 @@ void Autoplay::ActWithPiece(std::vector<platform::Event>& out) {
     if (s.hand == takenBack_) {
         // A piece taken back goes away, or it would only be put back where it blocked.
         if (!s.dropSection.closed) {
-            Click(out, 735, 548, platform::MouseButton::Left);
+            hands_->Throw(out);
             takenBack_ = -1;
         }
         return;
@@ -194,11 +179,11 @@ void Autoplay::ActWithPiece(std::vector<platform::Event>& out) {
     const std::optional<Plan> plan = star ? StarPlacement() : BestPlacement(s.hand);
     if (plan) {
         for (int i = 0; i < plan->turns; ++i) {
-            Click(out, s.mouseX, s.mouseY, platform::MouseButton::Right);
+            hands_->Turn(out);
         }
-        Click(out, plan->x, plan->y, platform::MouseButton::Left);
+        hands_->Choose(out, plan->spot, {plan->x, plan->y});
     } else if (!s.dropSection.closed && !s.queueHold) {
-        Click(out, 735, 548, platform::MouseButton::Left);
+        hands_->Throw(out);
     }
 }
 
@@ -232,11 +217,16 @@ void Autoplay::ActEmptyHand(std::vector<platform::Event>& out) {
                      : (throwSlot >= 0 && !s.dropSection.closed && FilledSlots() >= kThrowQueue) ? throwSlot
                                                                                                    : -1;
     if (slot >= 0) {
-        const SlotPosition pos = QueueSlotPosition(slot);
-        Click(out, pos.x + 23, pos.y + 25, platform::MouseButton::Left);
+        ChooseSlot(out, slot);
     } else if (FilledSlots() >= kCrowdedQueue && s.dropSection.closed) {
         TakeBlockingPiece(out);
     }
+}
+
+void Autoplay::ChooseSlot(std::vector<platform::Event>& out, int slot) {
+    const SlotPosition pos = QueueSlotPosition(slot);
+    const ScreenSpot click{pos.x + 23, pos.y + 25};
+    hands_->Choose(out, {SpotKind::Queue, slot, -1, click.x, click.y}, click);
 }
 
 bool Autoplay::UseBomb(std::vector<platform::Event>& out) {
@@ -244,8 +234,7 @@ bool Autoplay::UseBomb(std::vector<platform::Event>& out) {
     for (int slot = 0; slot < static_cast<int>(s.queue.size()); ++slot) {
         const int piece = s.queue[static_cast<std::size_t>(slot)];
         if (piece >= 0 && ctx_.PieceAt(piece).kind == kKindBomb) {
-            const SlotPosition pos = QueueSlotPosition(slot);
-            Click(out, pos.x + 23, pos.y + 25, platform::MouseButton::Left);
+            ChooseSlot(out, slot);
             return true;
         }
     }
@@ -261,10 +250,10 @@ bool Autoplay::TakeBlockingPiece(std::vector<platform::Event>& out) {
         }
         for (std::size_t i = layer.occupied.size(); i-- > 0;) {
             const int frag = layer.occupied[i];
-            const Spot c = FragCentre(ctx_.geo, frag, layer.altitude);
+            const ScreenSpot c = FragScreenCentre(ctx_.geo, frag, layer.altitude);
             int hit = -1;
             if (FirstLayerAt(ctx_, c.x, c.y, hit) == li && hit == frag) {
-                Click(out, c.x, c.y, platform::MouseButton::Left);
+                hands_->Choose(out, {SpotKind::Cell, frag, li, c.x, c.y}, c);
                 takenBack_ = layer.occupiedPieces[i];
                 return true;
             }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "fx/covered_area.h"
 #include "game/game_context.h"
+#include "game/key_cursor.h"
 #include "gfx/redraw_list.h"
 #include "gfx/surface_engine.h"
 
@@ -57,6 +59,8 @@ public:
     // rectangle is `cursor`), and the queue when it changed since the last frame (a piece came,
     // went or landed in its slot at `now`).
     void MarkMovingAreas(const Rect& cursor, int prevMouseX, int prevMouseY, int64_t now);
+    // The key cursor's ring on its spot (none: hidden); marks where it was and where it is.
+    void DrawKeyCursor(const std::optional<KeySpot>& spot);
     // What the cursor effect covered when it was last drawn; the mouse's pixel before that.
     Rect CursorArea() const;
     // Copies the redraw list's rectangles from "MemoryBufer" to "MemorySurface".
@@ -100,6 +104,7 @@ private:
     std::vector<int> lastQueue_;  // the queue as last drawn, to notice changes
     int lastHand_ = -1;
     int lastLanded_ = 0;
+    Rect keyCursorArea_;  // where the key cursor was last drawn
 };
 
 }  // namespace gw

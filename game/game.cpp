@@ -10,6 +10,7 @@
 #include "game/gameplay_clock.h"
 #include "game/gameplay_input.h"
 #include "game/geometry_loader.h"
+#include "game/key_play.h"
 #include "game/level_flow.h"
 #include "game/level_loader.h"
 #include "game/level_map_screen.h"
@@ -30,7 +31,8 @@ struct Game::Parts {
           boardHooks(ctx, view, services.archive),
           tutorial(ctx),
           input(ctx, services.redraw),
-          level(ctx, view, input, services.archive),
+          keys(ctx, input),
+          level(ctx, view, input, keys, services.archive),
           flow(ctx, services.archive),
           demo(ctx, [this](int scene, int levelIndex, int64_t now) {
               return flow.StartLevelDirect(scene, levelIndex, static_cast<uint32_t>(now));
@@ -49,6 +51,7 @@ struct Game::Parts {
     BoardViewHooks boardHooks;
     Tutorial tutorial;
     GameplayInput input;
+    KeyPlay keys;
     std::unique_ptr<Autoplay> autoplay;
     LevelScreen level;
     ScreenFlow flow;
@@ -101,7 +104,9 @@ void Game::SetHintsOff(bool off) {
     }
 }
 
-void Game::EnableAutoplay() { parts_->autoplay = std::make_unique<Autoplay>(parts_->ctx); }
+void Game::EnableAutoplay(bool keysOnly) {
+    parts_->autoplay = std::make_unique<Autoplay>(parts_->ctx, keysOnly ? &parts_->keys : nullptr);
+}
 
 bool Game::AutoplayOn() const { return parts_->autoplay != nullptr; }
 
@@ -156,7 +161,19 @@ bool Game::Mouse(const platform::Event& event, uint32_t now, const std::string& 
     }
     parts_->demo.NoteMouse(event, now);
     Demo::MouseScope scope(parts_->demo);
+    if (event.type == platform::EventType::MouseMove) {
+        parts_->keys.MouseMoved();
+    }
     return CurrentScreen().Mouse(event, now, topWindow);
+}
+
+bool Game::Key(const platform::Event& event, uint32_t now, const std::string& topWindow) {
+    // With Ctrl or Alt held a key is a shortcut of the window, never a move.
+    const int shortcut = platform::shift::Ctrl | platform::shift::Alt;
+    if (!LevelStarted() || (event.shift & shortcut) != 0) {
+        return false;
+    }
+    return parts_->keys.Act(KeyActionOf(event.key), now, topWindow);
 }
 
 void Game::RebuildBackgrounds() {

@@ -65,8 +65,9 @@ public:
     PlayerWindows* Players();
     // The player's "Turn off hints": no lessons and no idle arrows; a lesson on screen goes away.
     void SetHintsOff(bool off);
-    // From now on the computer plays every level, through the mouse events AutoplayEvents makes.
-    void EnableAutoplay();
+    // From now on the computer plays every level, through the mouse events AutoplayEvents makes
+    // (with `keysOnly`, through key events alone).
+    void EnableAutoplay(bool keysOnly = false);
     bool AutoplayOn() const;
     void AutoplayEvents(uint32_t now, std::vector<platform::Event>& out);
 
@@ -78,6 +79,9 @@ public:
     void Draw(uint32_t now, const std::function<void()>& drawWindows);
     // A mouse event; returns whether the interface gets it afterwards.
     bool Mouse(const platform::Event& event, uint32_t now, const std::string& topWindow);
+    // A key pressed (KeyDown); true when the level played it (the cursor, picking up, turning,
+    // throwing), false when it is for the windows.
+    bool Key(const platform::Event& event, uint32_t now, const std::string& topWindow);
     // Draws "SceneBack" and "Background" again (a display switch leaves them blank).
     void RebuildBackgrounds();
     // The interface has just drawn `window`: the current screen may draw over it (the title

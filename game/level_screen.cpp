@@ -51,6 +51,7 @@ void LevelScreen::Draw(uint32_t now, const std::function<void()>& drawWindows) {
     const GameSession& s = ctx_.session;
     view_.MarkMovingAreas(view_.CursorArea(), prevMouseX_, prevMouseY_, now);
     view_.DrawFrameUnderWindows(now);
+    view_.DrawKeyCursor(s.gameState == GameState::Playing ? keys_.Cursor() : std::nullopt);
     drawWindows();
     view_.DrawFrameOverWindows();
     view_.CopyDirtyToPresented();

@@ -6,6 +6,7 @@
 #include "game/autoplay.h"
 #include "game/board_view.h"
 #include "game/gameplay_input.h"
+#include "game/key_play.h"
 #include "game/screen.h"
 
 namespace gw {
@@ -13,11 +14,12 @@ namespace gw {
 class FileFolder;
 
 // The level being played, from its intro to the end of its scene: the gameplay clock of each
-// level state, the board view and the player's mouse.
+// level state, the board view, the player's mouse and the key cursor.
 class LevelScreen : public Screen {
 public:
-    LevelScreen(GameContext& ctx, BoardView& view, GameplayInput& input, std::function<FileFolder*()> archive)
-        : ctx_(ctx), view_(view), input_(input), archive_(std::move(archive)) {}
+    LevelScreen(GameContext& ctx, BoardView& view, GameplayInput& input, const KeyPlay& keys,
+                std::function<FileFolder*()> archive)
+        : ctx_(ctx), view_(view), input_(input), keys_(keys), archive_(std::move(archive)) {}
 
     void Tick(uint32_t now) override;
     void Draw(uint32_t now, const std::function<void()>& drawWindows) override;
@@ -27,6 +29,7 @@ private:
     GameContext& ctx_;
     BoardView& view_;
     GameplayInput& input_;
+    const KeyPlay& keys_;
     std::function<FileFolder*()> archive_;
     int prevMouseX_ = 0;
     int prevMouseY_ = 0;

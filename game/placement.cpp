@@ -17,7 +17,7 @@ struct ProbeOffset {
 };
 
 ProbeOffset CellProbe(int cellCount, int k) {
-    static constexpr ProbeOffset kOffsets[] = {{0, -22}, {-27, 0}, {27, 0}, {0, 23}};
+    static constexpr ProbeOffset kOffsets[] = {{0, kFirstCellProbeDy}, {-27, 0}, {27, 0}, {0, 23}};
     if (cellCount == 1) {
         return {0, 0};
     }

@@ -18,6 +18,9 @@ struct PutTarget {
     int y = 0;
 };
 
+// How far above the mouse a piece of several cells looks for the board cell under its first cell.
+inline constexpr int kFirstCellProbeDy = -22;
+
 // True when the signature `name` opens through `border`.
 bool OpensThrough(const std::string& name, int border);
 

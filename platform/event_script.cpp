@@ -7,6 +7,8 @@
 #include <sstream>
 #include <utility>
 
+#include "platform/pad_names.h"
+
 namespace platform {
 namespace {
 
@@ -182,12 +184,44 @@ void EventScript::ParseLine(const std::string& line) {
         e.key = static_cast<int>(controls_.size());
         controls_.push_back(words[2]);
         add(e);
+    } else if (command == "pad" || command == "paddown" || command == "padup") {
+        ParsePadButton(command, words, time);
+    } else if (command == "pad-axis") {
+        int value = 0;
+        if (words.size() != 4 || PadAxisFromName(words[2]) < 0 || !ParseInt(words[3], value) || value < -32768 ||
+            value > 32767) {
+            throw EventScriptError("pad-axis needs an axis (leftx, lefty, ...) and a value -32768..32767");
+        }
+        Event e;
+        e.type = EventType::PadAxis;
+        e.key = PadAxisFromName(words[2]);
+        e.axisValue = value;
+        add(e);
+    } else if (command == "pad-added" || command == "pad-removed") {
+        Event e;
+        e.type = command == "pad-added" ? EventType::PadAdded : EventType::PadRemoved;
+        add(e);
     } else if (command == "focus-lost" || command == "focus-gained" || command == "quit") {
         Event e;
         e.type = command == "quit" ? EventType::Quit : command == "focus-lost" ? EventType::FocusLost : EventType::FocusGained;
         add(e);
     } else {
         throw EventScriptError("unknown command \"" + words[1] + "\"");
+    }
+}
+
+void EventScript::ParsePadButton(const std::string& command, const std::vector<std::string>& words, uint32_t time) {
+    if (words.size() != 3 || PadButtonFromName(words[2]) < 0) {
+        throw EventScriptError("\"" + words[1] + "\" needs one pad button (a, b, x, y, start, up, ...)");
+    }
+    Event e;
+    e.key = PadButtonFromName(words[2]);
+    for (const EventType type : {EventType::PadDown, EventType::PadUp}) {
+        const bool wanted = command == "pad" || (command == "paddown") == (type == EventType::PadDown);
+        if (wanted) {
+            e.type = type;
+            events_.push_back(Timed{time, e});
+        }
     }
 }
 

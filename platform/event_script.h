@@ -25,6 +25,11 @@ public:
 //   <ms> text SOME WORDS           (typed characters)
 //   <ms> focus-lost   <ms> focus-gained   <ms> quit
 //   <ms> click-control NAME        (a left click at the centre of the named control)
+//   <ms> pad BUTTON   <ms> paddown BUTTON   <ms> padup BUTTON   (a, b, x, y, start, back,
+//                                      up, down, left, right, leftshoulder, ...)
+//   <ms> pad-axis AXIS VALUE       (leftx, lefty, rightx, righty, lefttrigger, righttrigger;
+//                                      -32768..32767)
+//   <ms> pad-added   <ms> pad-removed
 class EventScript {
 public:
     // Throws EventScriptError on the first bad line.
@@ -44,6 +49,7 @@ private:
     };
     void ParseLine(const std::string& line);
     void ParseText(const std::string& line, uint32_t time);
+    void ParsePadButton(const std::string& command, const std::vector<std::string>& words, uint32_t time);
 
     std::vector<Timed> events_;
     std::vector<std::string> controls_;

@@ -125,7 +125,9 @@ void SdlWindow::Translate(const SDL_Event& sdl) {
             }
             break;
         default:
-            TranslateMouse(sdl);
+            if (!pads_.Translate(sdl, pending_)) {
+                TranslateMouse(sdl);
+            }
             break;
     }
 }

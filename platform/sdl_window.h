@@ -5,6 +5,7 @@
 #include <utility>
 #include <string>
 
+#include "platform/sdl_game_pads.h"
 #include "platform/window.h"
 
 struct SDL_Window;
@@ -47,6 +48,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     std::deque<Event> pending_;
+    SdlGamePads pads_;
     // The top-left corner a hidden framed window was asked to take, until it has taken it.
     std::optional<std::pair<int, int>> place_;
 };

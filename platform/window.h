@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/key_codes.h"
+#include "platform/pad_codes.h"
 
 namespace platform {
 
@@ -21,6 +22,11 @@ enum class EventType {
     FocusGained,
     Exposed,      // the window needs its whole image again (moved, resized, uncovered)
     ClickControl, // input scripts only: a left click on the control EventScript::ControlName names
+    PadDown,      // a game controller's button: key = pad::Button
+    PadUp,
+    PadAxis,      // a stick or trigger moved: key = pad::Axis, axisValue -32768..32767
+    PadAdded,     // a game controller was plugged in (or was there at start)
+    PadRemoved,   // a game controller was pulled out
 };
 
 struct Event {
@@ -32,6 +38,7 @@ struct Event {
     MouseButton button = MouseButton::Left;
     int shift = 0;
     int wheelDelta = 0;
+    int axisValue = 0;
 };
 
 // How the game window looks: full screen without a frame, or a framed window whose client

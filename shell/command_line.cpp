@@ -32,6 +32,18 @@ struct Reader {
         }
         return words[++index];
     }
+
+    // Takes `word` as the option's value when it is given inline or follows the option.
+    bool OptionalWord(const std::string& word) {
+        if (hasInline) {
+            return inlineValue == word;
+        }
+        if (index + 1 < words.size() && words[index + 1] == word) {
+            ++index;
+            return true;
+        }
+        return false;
+    }
 };
 
 // "SCENE:LEVEL", both whole numbers, the scene from 1 and the level from 0.
@@ -83,6 +95,10 @@ void ApplyOption(CommandLine& line, const std::string& option, Reader& reader) {
         line.startLevel = ParseStartLevel(reader.Value(option));
     } else if (option == "--autoplay") {
         line.autoplay = true;
+        line.autoplayKeys = reader.OptionalWord("keys");
+        if (reader.hasInline && !line.autoplayKeys) {
+            throw CommandLineError("--autoplay takes no value but keys");
+        }
     } else if (option == "--until-won") {
         line.untilWon = true;
     } else if (option == "--record-demo") {
@@ -131,7 +147,8 @@ std::string CommandLine::Usage() {
            "  --input FILE       replay a timed event script (see README.md)\n"
            "  --report FILE      write a JSON summary of the final state at exit\n"
            "  --start-level S:L  start level L (from 0) of scene S at once, without the tutorial\n"
-           "  --autoplay         let the computer play (the level of --start-level, or every level)\n"
+           "  --autoplay [keys]  let the computer play (the level of --start-level, or every level;\n"
+           "                     with keys, through the keyboard alone)\n"
            "  --until-won        end the run once that level is won\n"
            "  --record-demo FILE record that level as the title's demo into FILE; the run\n"
            "                     ends a few seconds after the win\n"

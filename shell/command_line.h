@@ -32,6 +32,7 @@ struct CommandLine {
     std::string reportFile;        // JSON summary written at exit
     std::optional<StartLevelOption> startLevel;  // a level to start at once (developers)
     bool autoplay = false;                       // the computer plays that level
+    bool autoplayKeys = false;                   // ... with the keyboard alone
     bool untilWon = false;                       // the run ends once the level is won
     // Records that level as the demo into this file; the run ends a few seconds after the win.
     std::string recordDemoFile;

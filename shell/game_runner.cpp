@@ -80,14 +80,15 @@ int Runner::Run() {
     platform_.window->Show();
     engine_.FormActivate();
     if (line_.startLevel && !engine_.CloseRequested() &&
-        !engine_.StartLevelDirect(line_.startLevel->scene, line_.startLevel->level, line_.autoplay)) {
+        !engine_.StartLevelDirect(line_.startLevel->scene, line_.startLevel->level, line_.autoplay,
+                                     line_.autoplayKeys)) {
         std::fprintf(stderr, "gullwake: level %d:%d cannot be started (no such scene or level in the game data)\n",
                      line_.startLevel->scene, line_.startLevel->level);
         Finish();
         return 2;
     }
     if (line_.autoplay && !line_.startLevel) {
-        engine_.EnableAutoplay();
+        engine_.EnableAutoplay(line_.autoplayKeys);
     }
     if (!line_.recordDemoFile.empty()) {
         engine_.StartDemoRecording();

@@ -28,12 +28,14 @@
 #include "shell/game_host_impl.h"
 #include "shell/game_report.h"
 #include "shell/languages.h"
+#include "shell/pad_keys.h"
 #include "shell/sound/game_sound.h"
 #include "fx/effect_files.h"
 #include "fx/screen_effects.h"
 #include "ui/font_engine.h"
 #include "ui/interface_engine.h"
 #include "ui/surf_graphic.h"
+#include "ui/window_keys.h"
 
 namespace gw {
 
@@ -165,10 +167,11 @@ public:
     LanguageSwitch* Languages() const { return languages_.get(); }
 
     // Starts a level directly (the developer option --start-level), optionally with the
-    // autoplay player. False when the level cannot be started.
-    bool StartLevelDirect(int scene, int level, bool autoplay);
+    // autoplay player (with `keysOnly` playing through the keys alone). False when the level
+    // cannot be started.
+    bool StartLevelDirect(int scene, int level, bool autoplay, bool keysOnly = false);
     // The computer plays every level the windows start (--autoplay without --start-level).
-    void EnableAutoplay();
+    void EnableAutoplay(bool keysOnly);
 
     // The demo (shell/demo_wiring.cpp). Recording starts at the frame's tick; stopping writes
     // the demo to `path` when anything was recorded and says whether it did.
@@ -243,9 +246,18 @@ private:
     void PlayLevel();
     // A key: Enter, Escape and the developer keys first, then the window on top.
     void KeyDown(const platform::Event& event);
+    void EscapeKey();
+    // Game controllers (game_window_events.cpp): their buttons and stick play as keys.
+    void PadEvent(const platform::Event& event);
+    void PadRemoved();
+    // During play opens the game menu over the paused level; false when no level is played.
+    bool OpenGameMenuOverPlay();
     bool DebugKey(const platform::Event& event);
     // Appends the pictures in memory to "CurrentSurfaces.log" (surface_list_log.cpp).
     void WriteSurfaceList();
+    // Carries out what the windows' keyboard play asked (window_keys_wiring.cpp); false when
+    // it asked nothing.
+    bool ApplyWindowKey(const WindowKeyResult& result);
     // Points the interface's drawing at the current surface engine (made and remade with the
     // display).
     void SyncInterfaceGraphic();
@@ -350,6 +362,8 @@ private:
     std::unique_ptr<InterfaceEngine> interface_;
     // The web address of each extra logo's slot ("" when it has none).
     std::vector<std::string> logoUrls_;
+    WindowKeys windowKeys_;
+    PadKeys padKeys_;
     // The screen effects, with their own random source so that they never change the game's.
     RandomSource effectsRandom_{1};
     std::unique_ptr<EffectFiles> effectFiles_;

@@ -29,7 +29,16 @@ void GameWindow::HandleEvent(const platform::Event& event) {
         case platform::EventType::KeyPress:
             PassToInterface(event);
             break;
+        case platform::EventType::PadDown:
+        case platform::EventType::PadAxis:
+            PadEvent(event);
+            break;
+        case platform::EventType::PadRemoved:
+            PadRemoved();
+            break;
         case platform::EventType::KeyUp:
+        case platform::EventType::PadUp:
+        case platform::EventType::PadAdded:  // a pad plays as soon as it is there
         case platform::EventType::ClickControl:  // resolved by the runner
             break;
     }
@@ -44,14 +53,36 @@ void GameWindow::AppDeactivate() {
     }
     idleInstalled_ = false;
     StopDemo();
-    if (game_ && game_->State() == GameState::Playing) {
-        WGame_BMenu_MouseUp();
-        ShowModal("WGameMenu");
-    } else {
+    if (!OpenGameMenuOverPlay()) {
         PauseGameTime();
     }
     PauseSoundOutput();
     services_.window.ShowSystemCursor(true);
+}
+
+bool GameWindow::OpenGameMenuOverPlay() {
+    if (!game_ || game_->State() != GameState::Playing) {
+        return false;
+    }
+    WGame_BMenu_MouseUp();
+    ShowModal("WGameMenu");
+    return true;
+}
+
+// A controller pulled out mid-level leaves the player without hands: the level waits under the
+// game menu, as it does when the window loses the focus.
+void GameWindow::PadRemoved() {
+    if (OpenGameMenuOverPlay()) {
+        MarkWholeScreenDirty();
+    }
+}
+
+void GameWindow::PadEvent(const platform::Event& event) {
+    const std::string top = TopWindowName();
+    const bool playing = game_ && game_->State() == GameState::Playing && (top.empty() || top == "WGame");
+    if (const std::optional<platform::Event> key = padKeys_.KeyFor(event, playing)) {
+        KeyDown(*key);
+    }
 }
 
 // The restore itself waits for the posted message, after the activation has settled.

@@ -45,7 +45,7 @@ int GameWindow::DeveloperScene() const {
     return scene;
 }
 
-bool GameWindow::StartLevelDirect(int scene, int level, bool autoplay) {
+bool GameWindow::StartLevelDirect(int scene, int level, bool autoplay, bool keysOnly) {
     if (!game_ || !game_->HasBoard()) {
         return false;
     }
@@ -56,15 +56,15 @@ bool GameWindow::StartLevelDirect(int scene, int level, bool autoplay) {
         return false;
     }
     if (autoplay) {
-        game_->EnableAutoplay();
+        game_->EnableAutoplay(keysOnly);
     }
     MarkWholeScreenDirty();
     return true;
 }
 
-void GameWindow::EnableAutoplay() {
+void GameWindow::EnableAutoplay(bool keysOnly) {
     if (game_) {
-        game_->EnableAutoplay();
+        game_->EnableAutoplay(keysOnly);
     }
 }
 

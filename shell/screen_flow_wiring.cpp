@@ -88,8 +88,10 @@ void GameWindow::PlayLevel() {
     MarkWholeScreenDirty();
 }
 
-// Enter, Escape and the developer keys act before the windows see the key; every other key
-// goes to the window on top.
+// Alt+Enter and Escape act first; Tab and a press of the control a window has focused go to
+// the windows' keyboard play; then Enter confirms a name, the developer keys act, the level
+// takes its keys (the key cursor), and the windows' keyboard play gets what is left before the
+// window on top sees the key as it is.
 void GameWindow::KeyDown(const platform::Event& event) {
     if (DemoPlaying()) {
         StopDemo();
@@ -100,14 +102,13 @@ void GameWindow::KeyDown(const platform::Event& event) {
         return;
     }
     if (event.key == platform::vk::Escape) {
-        try {
-            if (game_ && game_->Flow().Escape(Now())) {
-                MarkWholeScreenDirty();
-                DrawAndPresentFrame();
-            }
-        } catch (const std::exception& e) {
-            AppException(GameError("Exception error in TKelGameEngine.CheckPressEscape! " + std::string(e.what())).what());
-        }
+        EscapeKey();
+        return;
+    }
+    // Tab, and a press while a window's control has the focus, are the windows' before anything.
+    const bool press = event.key == platform::vk::Return || event.key == platform::vk::Space;
+    const bool windowsFirst = event.key == platform::vk::Tab || (press && windowKeys_.HasFocus(Interface()));
+    if (windowsFirst && ApplyWindowKey(windowKeys_.KeyDown(Interface(), event.key, event.shift))) {
         return;
     }
     if (event.key == platform::vk::Return && PlayerEnter()) {
@@ -116,7 +117,30 @@ void GameWindow::KeyDown(const platform::Event& event) {
     if (options_.Debug() && DebugKey(event)) {
         return;
     }
+    if (game_ && game_->Key(event, frameTick_, TopWindowName())) {
+        windowKeys_.ClearFocus();
+        return;
+    }
+    if (ApplyWindowKey(windowKeys_.KeyDown(Interface(), event.key, event.shift))) {
+        return;
+    }
     PassToInterface(event);
+}
+
+// The screen flow decides first; a window it leaves alone closes through its cancel button, or
+// its only button.
+void GameWindow::EscapeKey() {
+    try {
+        if (game_ && game_->Flow().Escape(Now())) {
+            MarkWholeScreenDirty();
+            DrawAndPresentFrame();
+            return;
+        }
+    } catch (const std::exception& e) {
+        AppException(GameError("Exception error in TKelGameEngine.CheckPressEscape! " + std::string(e.what())).what());
+        return;
+    }
+    ApplyWindowKey(windowKeys_.Escape(Interface()));
 }
 
 // Developer keys (DebugMode 970). Ctrl+F1 wins the level, Ctrl+F2 drops the lowest layer;

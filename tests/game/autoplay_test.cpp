@@ -2,6 +2,7 @@
 
 #include "game/autoplay.h"
 #include "game/gameplay_input.h"
+#include "game/key_play.h"
 #include "game/piece_queue.h"
 #include "game/placement.h"
 #include "test_board.h"
@@ -9,8 +10,9 @@
 namespace gw::test {
 namespace {
 
-// The autoplay player's events go through the same mouse input a person's clicks take.
-class AutoplayTest : public ::testing::Test {
+// The autoplay player's events go through the same input a person's take: mouse clicks, or
+// (parameter true) the keys alone.
+class AutoplayTest : public ::testing::TestWithParam<bool> {
 protected:
     AutoplayTest() { f.s.gameState = GameState::Playing; }
 
@@ -19,6 +21,13 @@ protected:
         std::vector<platform::Event> events;
         player.NextEvents(now, events);
         for (const platform::Event& e : events) {
+            if (e.type == platform::EventType::KeyDown || e.type == platform::EventType::KeyUp) {
+                if (e.type == platform::EventType::KeyDown) {
+                    keys.Act(KeyActionOf(e.key), now, "WGame");
+                }
+                continue;
+            }
+            EXPECT_FALSE(GetParam()) << "a mouse event from the keys-only player";
             const GameMouseButton button = e.button == platform::MouseButton::Right ? GameMouseButton::Right
                                                                                     : GameMouseButton::Left;
             if (e.type == platform::EventType::MouseMove) {
@@ -33,8 +42,17 @@ protected:
     BoardFixture f;
     RedrawList redraw;
     GameplayInput input{f.ctx, redraw};
-    Autoplay player{f.ctx};
+    KeyPlay keys{f.ctx, input};
+    Autoplay player{f.ctx, GetParam() ? &keys : nullptr};
 };
+
+// Right clicks, or the key that turns the piece forward.
+long Turns(const std::vector<platform::Event>& events) {
+    return std::count_if(events.begin(), events.end(), [](const platform::Event& e) {
+        return (e.type == platform::EventType::MouseDown && e.button == platform::MouseButton::Right) ||
+               (e.type == platform::EventType::KeyDown && KeyActionOf(e.key) == KeyAction::TurnForward);
+    });
+}
 
 // Finds a one-cell type that opens only toward `to` when lying on `from`, by asking the rules.
 std::string OpeningToward(BoardFixture& f, int layer, int from, int to) {
@@ -53,7 +71,7 @@ std::string OpeningToward(BoardFixture& f, int layer, int from, int to) {
     return "";
 }
 
-TEST_F(AutoplayTest, TurnsTheHeldPieceUntilItConnectsAndPutsIt) {
+TEST_P(AutoplayTest, TurnsTheHeldPieceUntilItConnectsAndPutsIt) {
     const int a = FragAt(2, 1);
     const int b = FragAt(3, 1);
     const int layer = f.AddLayer({a, b});
@@ -65,24 +83,18 @@ TEST_F(AutoplayTest, TurnsTheHeldPieceUntilItConnectsAndPutsIt) {
     const int needed = f.Type(need);
     const int held = f.Hold(f.geo.pieceTypes[static_cast<std::size_t>(GameplayInput::PreviousRotation(f.geo, needed))].name,
                             100, 100);
-    const auto events = Move(1000);
-    const auto rights = std::count_if(events.begin(), events.end(), [](const platform::Event& e) {
-        return e.type == platform::EventType::MouseDown && e.button == platform::MouseButton::Right;
-    });
-    EXPECT_EQ(rights, 1);
+    EXPECT_EQ(Turns(Move(1000)), 1);
     EXPECT_EQ(f.s.hand, -1);
     EXPECT_TRUE(f.s.layers[0].IsOccupied(a));
     EXPECT_EQ(f.s.pieces[static_cast<std::size_t>(held)].type, needed);
 }
 
-TEST_F(AutoplayTest, APieceThatFitsNowhereIsThrownAndNothingMoreHappensUntilThePause) {
+TEST_P(AutoplayTest, APieceThatFitsNowhereIsThrownAndNothingMoreHappensUntilThePause) {
     const int a = FragAt(2, 1);
     const int layer = f.AddLayer({a});
     f.Place(layer, a, "0");
     f.Hold("1", 100, 100);
-    const auto events = Move(1000);
-    ASSERT_FALSE(events.empty());
-    EXPECT_TRUE(InDropSection(events.back().x, events.back().y));
+    ASSERT_FALSE(Move(1000).empty());
     EXPECT_EQ(f.s.hand, -1);
     EXPECT_TRUE(f.s.dropSection.closed);
     f.Hold("1", 100, 100);
@@ -92,7 +104,7 @@ TEST_F(AutoplayTest, APieceThatFitsNowhereIsThrownAndNothingMoreHappensUntilTheP
     EXPECT_GE(f.s.hand, 0);
 }
 
-TEST_F(AutoplayTest, TakesTheQueuePieceThatFitsThenPutsIt) {
+TEST_P(AutoplayTest, TakesTheQueuePieceThatFitsThenPutsIt) {
     const int a = FragAt(2, 1);
     f.AddLayer({a});
     f.s.pieces.push_back(Piece{f.Type("0"), 0, 0, kStateQueue, kKindOrdinary, 0, kColourNormal});
@@ -105,7 +117,7 @@ TEST_F(AutoplayTest, TakesTheQueuePieceThatFitsThenPutsIt) {
     EXPECT_TRUE(f.s.layers[0].IsOccupied(a));
 }
 
-TEST_F(AutoplayTest, DoesNothingOutsidePlay) {
+TEST_P(AutoplayTest, DoesNothingOutsidePlay) {
     f.AddLayer({FragAt(2, 1)});
     f.Hold("0", 100, 100);
     for (const GameState state : {GameState::Paused, GameState::LayerFall, GameState::LevelWon}) {
@@ -113,6 +125,10 @@ TEST_F(AutoplayTest, DoesNothingOutsidePlay) {
         EXPECT_TRUE(Move(1000).empty()) << static_cast<int>(state);
     }
 }
+
+std::string HandsName(const ::testing::TestParamInfo<bool>& param) { return param.param ? "Keys" : "Mouse"; }
+
+INSTANTIATE_TEST_SUITE_P(MouseOrKeys, AutoplayTest, ::testing::Bool(), HandsName);
 
 }  // namespace
 }  // namespace gw::test

@@ -69,6 +69,22 @@ TEST(EventScript, ParsesEveryCommand) {
     EXPECT_TRUE(script.Finished());
 }
 
+TEST(EventScript, PadCommandsMakeControllerEvents) {
+    EventScript script = EventScript::Parse(
+        "10 pad-added\n20 pad A\n30 paddown up\n40 padup Start\n50 pad-axis lefty -32768\n60 pad-removed\n");
+    const std::vector<Event> events = TakeAll(script, 100);
+    const std::vector<std::pair<EventType, int>> expected = {
+        {EventType::PadAdded, 0},   {EventType::PadDown, pad::A},     {EventType::PadUp, pad::A},
+        {EventType::PadDown, pad::DpadUp}, {EventType::PadUp, pad::Start}, {EventType::PadAxis, pad::LeftY},
+        {EventType::PadRemoved, 0}};
+    ASSERT_EQ(events.size(), expected.size());
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        EXPECT_EQ(events[i].type, expected[i].first) << i;
+        EXPECT_EQ(events[i].key, expected[i].second) << i;
+    }
+    EXPECT_EQ(events[5].axisValue, -32768);
+}
+
 TEST(EventScript, HandsOutEventsWhenTheirTimeComesInTimeOrder) {
     EventScript script = EventScript::Parse("200 key B\n100 key A\n100 quit\n");
     EXPECT_TRUE(TakeAll(script, 99).empty());
@@ -94,6 +110,11 @@ TEST(EventScript, BadLinesNameTheLine) {
         {"10 key", "one key name"},
         {"10", "expected"},
         {"99999999999 quit", "expected"},
+        {"10 pad", "pad button"},
+        {"10 pad z", "pad button"},
+        {"10 pad-axis leftx", "axis"},
+        {"10 pad-axis middle 5", "axis"},
+        {"10 pad-axis leftx 40000", "axis"},
     };
     for (const auto& [text, expected] : cases) {
         try {

@@ -29,8 +29,9 @@ int SceneLevelCount(int scene) {
     return static_cast<int>(s.sceneLevels.size());
 }
 
-// Plays level `level` of the first scene with the autoplay player and returns the report.
-std::string PlayLevel(int level, uint64_t seed) {
+// Plays level `level` of the first scene with the autoplay player (with `keys`, through the
+// keyboard alone) and returns the report.
+std::string PlayLevel(int level, uint64_t seed, bool keys = false) {
     // Other builds may run this test at the same time: each process plays in its own folder.
     const auto root = std::filesystem::temp_directory_path() /
                       ("gw_autoplay_" + std::to_string(::getpid()) + "_level_" + std::to_string(level));
@@ -45,6 +46,7 @@ std::string PlayLevel(int level, uint64_t seed) {
     line.timeScale = 20;
     line.startLevel = StartLevelOption{1, level};
     line.autoplay = true;
+    line.autoplayKeys = keys;
     line.untilWon = true;
     line.reportFile = (root / "report.json").string();
     auto platform = platform::CreateHeadlessPlatform();
@@ -56,12 +58,12 @@ std::string PlayLevel(int level, uint64_t seed) {
 }
 
 // Every level of the first scene is won by the autoplay player in Normal mode, through the
-// same mouse events a person makes, within a bounded number of frames; the run ends at the win.
-TEST(AutoplayLevels, EveryLevelOfTheFirstSceneIsWon) {
+// same events a person makes, within a bounded number of frames; the run ends at the win.
+void ExpectEveryLevelOfTheFirstSceneWon(bool keys) {
     const int levels = SceneLevelCount(1);
     ASSERT_GT(levels, 0);
     for (int level = 0; level < levels; ++level) {
-        const std::string report = PlayLevel(level, 11);
+        const std::string report = PlayLevel(level, 11, keys);
         // Won: the level-complete sequence runs, or after the scene's last level the finished
         // scene is shown; either way the level counter has moved past the level.
         const bool won = report.find("\"GameState\": 2,") != std::string::npos ||
@@ -73,6 +75,10 @@ TEST(AutoplayLevels, EveryLevelOfTheFirstSceneIsWon) {
         EXPECT_EQ(report.find("\"Frames\": 4000,"), std::string::npos) << "the run ends at the win: " << report;
     }
 }
+
+TEST(AutoplayLevels, EveryLevelOfTheFirstSceneIsWon) { ExpectEveryLevelOfTheFirstSceneWon(false); }
+
+TEST(AutoplayLevels, EveryLevelOfTheFirstSceneIsWonWithTheKeysAlone) { ExpectEveryLevelOfTheFirstSceneWon(true); }
 
 // The same seed plays the same game: same score, same frame of the win.
 TEST(AutoplayLevels, SameSeedPlaysTheSameGame) {

@@ -23,7 +23,8 @@ constexpr const char* kBoardPictures[] = {
     "CubicPlateColor1s.png", "CubicPlateColor2s.png", "FishStar.png", "FishStar_1.png", "FishStar_2.png",
     "FishStar_1s.png", "FishStar_2s.png", "FishBomb.png", "BonusSignFlake.png",
     "BonusSignSun.png", "BonusSignWater.png", "BonusSignBoom.png", "HintWindowLeftTop.png",
-    "HintWindowRightTop.png", "HintWindowLeft.png", "HintWindowRight.png"};
+    "HintWindowRightTop.png", "HintWindowLeft.png", "HintWindowRight.png", "KeyCursor.png",
+    "KeyCursorDrop.png"};
 
 const gw::XmlTag* Root(gw::XmlParser& parser, const ContentIndex& content,
                            const std::string& file, const char* rootName, CheckProblems& problems) {

@@ -150,6 +150,42 @@ Picture DrawHelpLine(int border) {
   return {"HelpShadowLine" + std::to_string(border) + ".png", canvas.ToImage()};
 }
 
+// The key cursor's ring: a glow around a gold line with a dark rim, so it reads on the pale
+// plates, the coloured tiles and the dark sea of the queue alike.
+void StrokeCursorRing(Canvas& canvas, const Polygon& ring) {
+  cairo_t* cr = canvas.cr();
+  AddPolygon(cr, ring);
+  SetColour(cr, palette::kSun, 0.9);
+  cairo_set_line_width(cr, 6);
+  cairo_stroke(cr);
+  canvas.Blur(2);
+  AddPolygon(cr, ring);
+  SetColour(cr, palette::kShadow, 0.85);
+  cairo_set_line_width(cr, 4.5);
+  cairo_stroke_preserve(cr);
+  SetColour(cr, palette::kGold);
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
+}
+
+Picture DrawKeyCursor() {
+  constexpr int kMargin = 6;
+  Canvas canvas(CellShape::kCellWidth + 2 * kMargin, CellShape::kCellHeight + 2 * kMargin);
+  StrokeCursorRing(canvas, Rounded(CellShape::CellAt({kMargin, kMargin}), 4));
+  return {"KeyCursor.png", canvas.ToImage()};
+}
+
+Picture DrawKeyCursorDrop() {
+  constexpr int kMargin = 6;
+  constexpr double kWidth = 116;
+  constexpr double kHeight = 91;
+  Canvas canvas(static_cast<int>(kWidth) + 2 * kMargin, static_cast<int>(kHeight) + 2 * kMargin);
+  const Polygon box{{kMargin, kMargin}, {kMargin + kWidth, kMargin}, {kMargin + kWidth, kMargin + kHeight},
+                    {kMargin, kMargin + kHeight}};
+  StrokeCursorRing(canvas, Rounded(box, 10));
+  return {"KeyCursorDrop.png", canvas.ToImage()};
+}
+
 }  // namespace
 
 std::vector<Picture> DrawBoardPictures() {
@@ -163,6 +199,8 @@ std::vector<Picture> DrawBoardPictures() {
     out.push_back(DrawFlash(2, symbol));
   }
   for (int b = 1; b <= 4; ++b) out.push_back(DrawHelpLine(b));
+  out.push_back(DrawKeyCursor());
+  out.push_back(DrawKeyCursorDrop());
   return out;
 }
 

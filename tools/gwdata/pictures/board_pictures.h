@@ -7,7 +7,9 @@
 namespace gwdata {
 
 // The board under the pieces: the three empty-cell plates, the glow of an active cell, the
-// shadow of a finished ground cell, the colour-bonus flashes and the four border light lines.
+// shadow of a finished ground cell, the colour-bonus flashes, the four border light lines and
+// the key cursor's rings ("KeyCursor.png" round a cell, "KeyCursorDrop.png" round the drop
+// section; both drawn centred on what they mark).
 // Plates and lines have their top-left at the cell's reference point; the glow and the shadow
 // are drawn centred on it, so their pictures are twice the cell's extent with the cell in the
 // lower right quarter.
