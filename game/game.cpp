@@ -1,8 +1,10 @@
 #include "game/game.h"
 
+#include "assets/file_folder.h"
 #include "game/autoplay.h"
 #include "game/board_view.h"
 #include "game/board_view_hooks.h"
+#include "game/cat.h"
 #include "game/game_params.h"
 #include "game/gameplay_clock.h"
 #include "game/gameplay_input.h"
@@ -14,7 +16,7 @@
 #include "game/player_windows.h"
 #include "game/screen_flow.h"
 #include "game/state_hash.h"
-#include "game/windows_only_screen.h"
+#include "game/title_screen.h"
 
 namespace gw {
 
@@ -24,12 +26,14 @@ struct Game::Parts {
         : ctx{geo, session, services.host, hooks, services.random},
           view(ctx, services.surfaces, services.redraw, services.effects),
           boardHooks(ctx, view, services.archive),
+          cat(ctx, services.surfaces, services.redraw, services.effects),
           input(ctx, services.redraw),
           level(ctx, view, input, services.archive),
           flow(ctx, services.archive),
-          title(services.surfaces, services.redraw),
-          map(services.host, services.surfaces, services.redraw) {
+          title(ctx, cat, input, services.surfaces, services.redraw, services.effects),
+          map(session, services.host, services.surfaces, services.redraw, services.effects) {
         hooks.Plug(boardHooks);
+        hooks.Plug(cat);
     }
 
     BoardGeometry geo;
@@ -37,13 +41,13 @@ struct Game::Parts {
     GameContext ctx;
     BoardView view;
     BoardViewHooks boardHooks;
+    Cat cat;
     GameplayInput input;
     std::unique_ptr<Autoplay> autoplay;
     LevelScreen level;
     ScreenFlow flow;
     std::unique_ptr<PlayerWindows> players;
-    // The title's cat and fish replace this plain screen when they come.
-    WindowsOnlyScreen title;
+    TitleScreen title;
     LevelMapScreen map;
 };
 
@@ -60,6 +64,9 @@ void Game::LoadBoard(const std::string& gameParamsPath) {
     session_.params = LoadGameParams(gameParamsPath);
     parts_->geo = LoadBoardGeometry(*archive, "Romb", services_.host);
     parts_->view.MeasureHalos();
+    if (archive->IndexOf("PathPoints.xml") >= 0) {
+        parts_->map.SetPathPoints(LoadPathPoints(*archive));
+    }
     hasBoard_ = true;
 }
 
@@ -103,6 +110,7 @@ void Game::Tick(uint32_t now) {
     if (LevelStarted() && IsRunningLevelState(session_.gameState)) {
         ResumeGameTime(session_, now);
     }
+    parts_->cat.Tick(now);
     CurrentScreen().Tick(now);
 }
 
@@ -117,6 +125,14 @@ void Game::Draw(uint32_t now, const std::function<void()>& drawWindows) {
 bool Game::Mouse(const platform::Event& event, uint32_t now, const std::string& topWindow) {
     return CurrentScreen().Mouse(event, now, topWindow);
 }
+
+void Game::PostFormDraw(const std::string& window, uint32_t now) {
+    if (window == "WTitle") {
+        parts_->title.DrawOverTitle(now);
+    }
+}
+
+void Game::ShowCatThought(int mind, uint32_t now) { parts_->cat.ShowThought(mind, 1000, now); }
 
 void Game::RebuildBackgrounds() {
     if (!LevelStarted()) {

@@ -70,6 +70,10 @@ public:
     void Draw(uint32_t now, const std::function<void()>& drawWindows);
     // A mouse event; returns whether the interface gets it afterwards.
     bool Mouse(const platform::Event& event, uint32_t now, const std::string& topWindow);
+    // An interface window has just been drawn: the title draws its fish and cat over it.
+    void PostFormDraw(const std::string& window, uint32_t now);
+    // The cat thinks of `mind` for one second (a debug key).
+    void ShowCatThought(int mind, uint32_t now);
     // Draws "SceneBack" and "Background" again (a display switch leaves them blank).
     void RebuildBackgrounds();
 

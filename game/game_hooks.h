@@ -30,12 +30,16 @@ class CatHooks {
 public:
     virtual ~CatHooks() = default;
     virtual bool IsCatIdle() { return true; }
-    virtual void MakeCatMind() {}
-    virtual void CheckBonusPresent(int /*layer*/, int /*frag*/) {}
+    // A click on the cat or its thought bubble.
+    virtual void MakeCatMind(int64_t /*now*/) {}
+    // A piece now covers the frag: a bonus lying there is caught.
+    virtual void CheckBonusPresent(int /*layer*/, int /*frag*/, int64_t /*now*/) {}
     virtual void BornBonus(int64_t /*now*/) {}
     virtual void ExpireBonuses(int64_t /*now*/) {}
     virtual void ClearBonuses() {}
     virtual void LoadCatSurfaces() {}
+    virtual void DrawBonuses(const std::string& /*dest*/) {}
+    virtual void DrawCat(const std::string& /*dest*/, int64_t /*now*/) {}
 };
 
 class TutorialHooks {

@@ -13,6 +13,11 @@ InterfaceEngine& GameWindow::Interface() {
     if (!interface_) {
         interfaceGraphic_ = std::make_unique<SurfaceUiGraphic>();
         interfaceGraphic_->OnPlaySound = [this](const std::string& name) { SoundLayer().PlaySound(name); };
+        interfaceGraphic_->OnPostFormDraw = [this](const std::string& window) {
+            if (game_) {
+                game_->PostFormDraw(window, frameTick_);
+            }
+        };
         interface_ = std::make_unique<InterfaceEngine>();
         interface_->Graphic = interfaceGraphic_.get();
         interface_->Host = &handlers_;

@@ -107,6 +107,11 @@ void GameWindow::KeyDown(const platform::Event& event) {
 
 bool GameWindow::DebugKey(const platform::Event& event) {
     const bool ctrl = (event.shift & platform::shift::Ctrl) != 0;
+    // F5 .. F8 show the cat's thoughts 2 .. 5 for a second.
+    if (game_ && !ctrl && event.key >= platform::vk::F1 + 4 && event.key <= platform::vk::F1 + 7) {
+        game_->ShowCatThought(event.key - platform::vk::F1 - 2, frameTick_);
+        return true;
+    }
     if (!game_ || !ctrl) {
         return false;
     }
