@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/autoplay_probe.h"
+#include "game/bonuses.h"
 #include "game/piece_queue.h"
 #include "game/placement.h"
 
@@ -13,6 +14,7 @@ namespace {
 constexpr int kAltitudeStep = 25;
 constexpr int kCrowdedQueue = 12;  // filled slots from which bombs and take-backs are worth it
 constexpr int kThrowQueue = 6;     // filled slots from which a piece that fits nowhere is thrown
+constexpr int kBonusWorth = 1000;  // covering a bonus sign beats any other placement
 
 struct Spot {
     int x = 0;
@@ -42,6 +44,11 @@ void Click(std::vector<platform::Event>& out, int x, int y, platform::MouseButto
     out.push_back(e);
     e.type = platform::EventType::MouseUp;
     out.push_back(e);
+}
+
+int BonusesCovered(const GameSession& s, int layer, const std::vector<int>& frags) {
+    return static_cast<int>(
+        std::count_if(frags.begin(), frags.end(), [&](int frag) { return FindBonus(s, layer, frag) >= 0; }));
 }
 
 int LightsOn(const Layer& layer, const std::vector<int>& frags) {
@@ -105,7 +112,8 @@ std::optional<Autoplay::Plan> Autoplay::BestPlacement(int piece) {
                         continue;
                     }
                     const Layer& on = ctx_.session.layers[static_cast<std::size_t>(target->layer)];
-                    const int score = 100 * cells + 20 * LightsOn(on, target->frags) - 10 * target->layer - turns;
+                    const int score = 100 * cells + 20 * LightsOn(on, target->frags) - 10 * target->layer - turns +
+                                      kBonusWorth * BonusesCovered(ctx_.session, target->layer, target->frags);
                     if (!best || score > best->score) {
                         best = Plan{type, turns, x, y, score};
                     }
@@ -134,7 +142,7 @@ std::optional<Autoplay::Plan> Autoplay::StarPlacement() {
             if (FirstLayerAt(ctx_, c.x, c.y, hit) != li || hit != frag) {
                 continue;
             }
-            const int score = 20 * LightsOn(layer, {frag}) - 10 * li;
+            const int score = 20 * LightsOn(layer, {frag}) - 10 * li + kBonusWorth * BonusesCovered(ctx_.session, li, {frag});
             if (!best || score > best->score) {
                 best = Plan{-1, 0, c.x, c.y, score};
             }

@@ -13,7 +13,7 @@ namespace gw {
 // a piece from the queue, turns it with right clicks and puts it where the placement rules
 // accept it, throws a piece that fits nowhere into the drop section, takes back a piece that
 // blocks the board when nothing else helps, clicks bombs when the queue is crowded and puts
-// stars on the cells that are hardest to fill. It reads the game state and never changes it;
+// stars on the cells that are hardest to fill, covering a bonus sign whenever it can. It reads the game state and never changes it;
 // every choice is deterministic.
 class Autoplay {
 public:

@@ -1,5 +1,6 @@
 #include "game/cat_animation.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "core/game_error.h"
@@ -29,6 +30,17 @@ const CatAnimationFiles* Find(int animation) {
 }
 
 }  // namespace
+
+CatFade CrossFade(int64_t started, int64_t now) {
+    const int64_t age = started >= 0 ? std::clamp<int64_t>(now - started, 0, kCatCrossFade) : kCatCrossFade;
+    const auto rising = static_cast<uint8_t>(age * 255 / kCatCrossFade);
+    return CatFade{static_cast<uint8_t>(255 - rising), rising};
+}
+
+uint8_t ThoughtAlpha(int64_t given, int64_t life, int64_t now) {
+    const int64_t left = given >= 0 ? life - (now - given) : life;
+    return static_cast<uint8_t>(std::clamp<int64_t>(left * 255 / kCatCrossFade, 0, 255));
+}
 
 std::string CatEffectFile(int animation) {
     const CatAnimationFiles* files = Find(animation);

@@ -16,6 +16,18 @@ inline constexpr int kCatWalk = 6;
 // The two animations of a switch overlap this long.
 inline constexpr int64_t kCatCrossFade = 500;
 
+// The alphas of the previous and the current animation `now`, for one started at `started`
+// (-1: long ago): the current one rises from 0 to 255 over the cross-fade as the previous one
+// falls.
+struct CatFade {
+    uint8_t previous = 0;
+    uint8_t current = 255;
+};
+CatFade CrossFade(int64_t started, int64_t now);
+// The alpha of the thought bubble of a mind given at `given` that lives `life` ms: it fades out
+// over the last cross-fade length.
+uint8_t ThoughtAlpha(int64_t given, int64_t life, int64_t now);
+
 // The effect file and the picture of a cat animation (1 .. 6); "" for others.
 std::string CatEffectFile(int animation);
 std::string CatPicture(int animation);

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "game/bonuses.h"
 #include "game/cat.h"
 
@@ -32,12 +30,9 @@ void Cat::DrawBonuses(const std::string& dest) {
 // The two animations of a switch cross-fade; a resting cat with a mind thinks of its power.
 void Cat::DrawCat(const std::string& dest, int64_t now) {
     const GameSession& s = ctx_.session;
-    const CatAnimationState& a = s.catAnimation;
     const int x = s.catX - s.viewOffset;
-    const int age = static_cast<int>(std::clamp<int64_t>(a.started >= 0 ? now - a.started : kCatCrossFade, 0,
-                                                          kCatCrossFade));
-    const uint8_t rising = static_cast<uint8_t>(age * 255 / kCatCrossFade);
-    effects_.Draw(dest, x, s.catY, static_cast<uint8_t>(255 - rising), rising, s.catHover, covered_);
+    const CatFade fade = CrossFade(s.catAnimation.started, now);
+    effects_.Draw(dest, x, s.catY, fade.previous, fade.current, s.catHover, covered_);
     covered_.Report(redraw_, surfaces_.Width(), surfaces_.Height());
     if (surfaces_.FindSurface(kBubble) != nullptr) {
         // The bubble's place is repainted every frame, so it also goes away when the mind ends.
@@ -53,8 +48,7 @@ void Cat::DrawCat(const std::string& dest, int64_t now) {
 // Both pictures fade out during the last half second of the mind's life.
 void Cat::DrawThought(const std::string& dest, int x, int y, int64_t now) {
     const GameSession& s = ctx_.session;
-    const int64_t left = s.catMindTime >= 0 ? kMindLife - (now - s.catMindTime) : kMindLife;
-    const uint8_t alpha = static_cast<uint8_t>(std::clamp<int64_t>(left * 255 / kCatCrossFade, 0, 255));
+    const uint8_t alpha = ThoughtAlpha(s.catMindTime, kMindLife, now);
     const int bx = x + kBubbleDx;
     const int by = y + kBubbleDy;
     if (surfaces_.FindSurface(kBubble) != nullptr) {
