@@ -200,23 +200,28 @@ void Cat::Tick(uint32_t now) {
 
 void Cat::LoadCatSurfaces() {
     GameSession& s = ctx_.session;
-    effects_.Clear();
-    powers_.Clear();
-    const bool title = s.gameState == GameState::Title;
-    s.catAnimation = CatAnimationState{};
-    s.catAnimation.current = title ? kCatWalk : kCatIdle;
-    if (title) {
-        for (int animation = kCatIdle; animation < kCatWalk; ++animation) {
-            ctx_.host.FreePicture(CatPicture(animation));
-        }
-        ctx_.host.LoadPicture(CatPicture(kCatWalk), true);
-        s.catX = 500;
-        s.catY = 450;
-        return;
-    }
+    Reset(kCatIdle);
     LoadLevelPictures();
     s.catX = s.settings.catX;
     s.catY = s.settings.catY;
+}
+
+void Cat::EnterTitle() {
+    Reset(kCatWalk);
+    for (int animation = kCatIdle; animation < kCatWalk; ++animation) {
+        ctx_.host.FreePicture(CatPicture(animation));
+    }
+    ctx_.host.LoadPicture(CatPicture(kCatWalk), true);
+    ctx_.session.catX = 500;
+    ctx_.session.catY = 450;
+}
+
+// The cat starts the animation afresh on its next tick, without a new mind.
+void Cat::Reset(int animation) {
+    effects_.Clear();
+    powers_.Clear();
+    ctx_.session.catAnimation = CatAnimationState{};
+    ctx_.session.catAnimation.current = animation;
 }
 
 // The reactions of the bonus kinds the level never gives stay unloaded.

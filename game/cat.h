@@ -28,7 +28,10 @@ public:
     void BornBonus(int64_t now) override;
     void ExpireBonuses(int64_t now) override;
     void ClearBonuses() override;
+    // A level's cat: at rest, with the reactions of the level's bonus kinds loaded.
     void LoadCatSurfaces() override;
+    // The title's cat walks; the level's pictures are freed.
+    void EnterTitle();
     void DrawBonuses(const std::string& dest) override;
     void DrawCat(const std::string& dest, int64_t now) override;
 
@@ -43,6 +46,7 @@ public:
 
 private:
     void SwitchNow(int animation, int64_t now);
+    void Reset(int animation);
     void CreateMoveBonusEffect(int x, int y, int kind);
     void React(int kind, int64_t now);
     void ShowBonusScore();

@@ -26,6 +26,7 @@ void TitleScreen::Tick(uint32_t now) {
         return;
     }
     if (!started_) {
+        cat_.EnterTitle();
         fish_.Make(now, ctx_.random);
         started_ = true;
     }

@@ -78,8 +78,7 @@ TEST_F(CatTest, OnlyTheReactionsOfTheLevelsBonusKindsAreLoaded) {
 }
 
 TEST_F(CatTest, TheTitleLoadsOnlyTheWalkingCat) {
-    s.gameState = GameState::Title;
-    cat.LoadCatSurfaces();
+    cat.EnterTitle();
     EXPECT_TRUE(host.Has("LoadAlpha cat_walking1.png"));
     EXPECT_TRUE(host.Has("Free cat_idle1.png"));
     EXPECT_FALSE(host.Has("LoadAlpha cat_idle1.png"));
