@@ -2,6 +2,8 @@
 
 #include "tools/gwdata/piece_catalog.h"
 #include "tools/gwdata/pictures/board_pictures.h"
+#include "tools/gwdata/pictures/cat_mind_pictures.h"
+#include "tools/gwdata/pictures/cat_pictures.h"
 #include "tools/gwdata/pictures/control_pictures.h"
 #include "tools/gwdata/pictures/effect_pictures.h"
 #include "tools/gwdata/pictures/frame_pictures.h"
@@ -33,6 +35,8 @@ std::vector<Picture> DrawAllPictures(const std::vector<ScenePlan>& scenes) {
   Append(out, DrawFramePictures());
   Append(out, DrawBonusSigns());
   Append(out, DrawEffectPictures());
+  Append(out, DrawCatPictures());
+  Append(out, DrawCatMindPictures());
   Append(out, DrawMapPoints());
   out.push_back(DrawLevelMap(scenes));
   for (const ScenePlan& plan : scenes) {
