@@ -174,10 +174,17 @@ void Autoplay::ActWithPiece(std::vector<platform::Event>& out) {
 }
 
 void Autoplay::ActEmptyHand(std::vector<platform::Event>& out) {
+    const GameSession& s = ctx_.session;
+    // The cat's power is used as soon as it is offered, with one click per offer.
+    if (s.catMind >= 0 && ctx_.hooks.Cat().IsCatIdle() && s.catMindTime != clickedMind_) {
+        clickedMind_ = s.catMindTime;
+        Click(out, (s.catBodyRect.left + s.catBodyRect.right) / 2, (s.catBodyRect.top + s.catBodyRect.bottom) / 2,
+              platform::MouseButton::Left);
+        return;
+    }
     if (FilledSlots() >= kCrowdedQueue && UseBomb(out)) {
         return;
     }
-    const GameSession& s = ctx_.session;
     int bestSlot = -1;
     int bestScore = 0;
     int throwSlot = -1;

@@ -13,7 +13,8 @@ namespace gw {
 // a piece from the queue, turns it with right clicks and puts it where the placement rules
 // accept it, throws a piece that fits nowhere into the drop section, takes back a piece that
 // blocks the board when nothing else helps, clicks bombs when the queue is crowded and puts
-// stars on the cells that are hardest to fill, covering a bonus sign whenever it can. It reads the game state and never changes it;
+// stars on the cells that are hardest to fill, covering a bonus sign whenever it can and using
+// the cat's power as soon as the cat offers one. It reads the game state and never changes it;
 // every choice is deterministic.
 class Autoplay {
 public:
@@ -47,6 +48,7 @@ private:
     GameContext& ctx_;
     int64_t nextMove_ = 0;
     int takenBack_ = -1;  // the piece last taken back from the board
+    int64_t clickedMind_ = -1;  // when the mind last clicked was given
 };
 
 }  // namespace gw
