@@ -1,5 +1,7 @@
 #include "game/game.h"
 
+#include <algorithm>
+
 #include "assets/file_folder.h"
 #include "game/autoplay.h"
 #include "game/board_view.h"
@@ -126,12 +128,6 @@ bool Game::Mouse(const platform::Event& event, uint32_t now, const std::string& 
     return CurrentScreen().Mouse(event, now, topWindow);
 }
 
-void Game::PostFormDraw(const std::string& window, uint32_t now) {
-    if (window == "WTitle") {
-        parts_->title.DrawOverTitle(now);
-    }
-}
-
 void Game::ShowCatThought(int mind, uint32_t now) { parts_->cat.ShowThought(mind, 1000, now); }
 
 void Game::RebuildBackgrounds() {
@@ -140,6 +136,15 @@ void Game::RebuildBackgrounds() {
     }
     parts_->view.MakeSceneBack(services_.archive());
     parts_->view.DrawGameStateBackground();
+}
+
+void Game::PostFormDraw(const std::string& window, uint32_t now) {
+    CurrentScreen().AfterWindowDrawn(window, ClockTime(now));
+}
+
+void Game::EnableDeveloperTools(int scene) {
+    session_.developerTools = true;
+    session_.developerScene = std::max(scene, 0);
 }
 
 void Game::PauseClock(uint32_t now) { PauseGameTime(session_, now); }

@@ -70,12 +70,16 @@ public:
     void Draw(uint32_t now, const std::function<void()>& drawWindows);
     // A mouse event; returns whether the interface gets it afterwards.
     bool Mouse(const platform::Event& event, uint32_t now, const std::string& topWindow);
-    // An interface window has just been drawn: the title draws its fish and cat over it.
-    void PostFormDraw(const std::string& window, uint32_t now);
     // The cat thinks of `mind` for one second (a debug key).
     void ShowCatThought(int mind, uint32_t now);
     // Draws "SceneBack" and "Background" again (a display switch leaves them blank).
     void RebuildBackgrounds();
+    // The interface has just drawn `window`: the current screen may draw over it (the title
+    // draws its cat over the title window).
+    void PostFormDraw(const std::string& window, uint32_t now);
+    // Developer mode: the piece button, the title speed keys, and `scene` (when above 0) read
+    // by every scene load instead of the scene's own file.
+    void EnableDeveloperTools(int scene);
 
     // The one pause of the game: the gameplay clock stands still from `now` until a running
     // level state ticks again. Menus and focus loss pause through here (the flow's

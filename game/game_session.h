@@ -148,6 +148,13 @@ struct GameSession {
     ClickRect catBodyRect;
     ClickRect catBubbleRect;
 
+    // Developer mode: the button that brings a piece at once, the speed of the title's
+    // animation (Page Up / Page Down), and a scene file chosen on the command line that every
+    // scene load reads instead of its own (0: none).
+    bool developerTools = false;
+    int titleAnimationSpeed = 100;
+    int developerScene = 0;
+
     // The cat and its bonuses.
     std::vector<Bonus> bonuses;
     int bonusesCaught = 0;

@@ -180,7 +180,9 @@ void TickElementsEnter(GameContext& ctx, int64_t now) {
         return;
     }
     ctx.session.gameState = GameState::Playing;
-    ctx.host.SetProperty("WGame_BGenerateFish", "Visible", "true");
+    if (ctx.session.developerTools) {
+        ctx.host.SetProperty("WGame_BGenerateFish", "Visible", "true");
+    }
     // The slid-in drop section now stands in the background.
     ctx.hooks.Board().RedrawBoardBackground();
     ctx.hooks.Board().MarkScreenDirty();

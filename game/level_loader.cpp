@@ -281,7 +281,8 @@ std::vector<std::string> ReadSceneText(const std::string& text) {
 }
 
 void LoadScene(GameSession& s, FileFolder& folder, int sceneNumber) {
-    const std::string name = "Scene" + std::to_string(sceneNumber) + ".xml";
+    const int fileNumber = s.developerScene > 0 ? s.developerScene : sceneNumber;
+    const std::string name = "Scene" + std::to_string(fileNumber) + ".xml";
     s.sceneLevels = ReadSceneText(std::string(FindFileInFolder(folder, name).Text()));
 }
 

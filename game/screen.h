@@ -20,6 +20,9 @@ public:
     // A mouse event; returns whether the interface gets the event afterwards. `topWindow` is
     // the name of the window on top ("" when none).
     virtual bool Mouse(const platform::Event& event, uint32_t now, const std::string& topWindow) = 0;
+    // The interface has just drawn `window` into the frame; a screen that shows something over
+    // its own window (the title's cat over "WTitle") draws it here.
+    virtual void AfterWindowDrawn(const std::string& /*window*/, uint32_t /*now*/) {}
 };
 
 }  // namespace gw

@@ -1,5 +1,7 @@
 #include "game/screen_flow.h"
 
+#include <algorithm>
+
 #include "assets/file_folder.h"
 #include "game/gameplay_clock.h"
 #include "game/layer_progress.h"
@@ -11,6 +13,8 @@ namespace gw {
 namespace {
 
 constexpr int kLastScene = 12;
+// The title's fish take sqrt(54900) * 1000 / speed ms to cross: the speed never reaches 0.
+constexpr int kSlowestTitleSpeed = 10;
 
 }  // namespace
 
@@ -167,10 +171,23 @@ void ScreenFlow::ConfirmHint(bool tutorialDone) {
     ctx_.hooks.Board().MarkScreenDirty();
 }
 
+void ScreenFlow::ConfirmGlazes(uint32_t now) {
+    GameSession& s = ctx_.session;
+    s.gameState = GameState::Playing;
+    s.timers.nextNewPiece = now + 100;
+    s.timers.generationBlockedUntil = now + 1000;
+    ctx_.hooks.Board().RedrawBoardBackground();
+}
+
 void ScreenFlow::GeneratePiece(uint32_t now) {
-    if (ctx_.session.gameState == GameState::Playing) {
+    if (ctx_.session.developerTools && ctx_.session.gameState == GameState::Playing) {
         GenerateFishNow(ctx_, now);
     }
+}
+
+void ScreenFlow::ChangeTitleSpeed(int delta) {
+    int& speed = ctx_.session.titleAnimationSpeed;
+    speed = std::max(kSlowestTitleSpeed, speed + delta);
 }
 
 void ScreenFlow::WinLevelNow(uint32_t now) {

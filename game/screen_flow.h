@@ -42,11 +42,16 @@ public:
     void ExitToTitle();
     // The OK of a tutorial hint window; `tutorialDone` for the last one of the first level.
     void ConfirmHint(bool tutorialDone);
-    // A piece at once (a button for level design).
+    // The OK of the glazes window: play goes on, the queue moves soon and new pieces wait a
+    // second, so the player is not greeted by a burst of arrivals.
+    void ConfirmGlazes(uint32_t now);
+    // A piece at once (a button for level design, only with the developer tools).
     void GeneratePiece(uint32_t now);
     // Developer keys: the level is won at once; the lowest active layer falls at once.
     void WinLevelNow(uint32_t now);
     void DropLowestLayer();
+    // Developer keys: the title's animation runs faster or slower by `delta`.
+    void ChangeTitleSpeed(int delta);
     // Escape on the window on top; false when it had nothing to do there.
     bool Escape(uint32_t now);
 

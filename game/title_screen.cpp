@@ -25,6 +25,7 @@ void TitleScreen::Tick(uint32_t now) {
         started_ = false;
         return;
     }
+    fish_.speed = ctx_.session.titleAnimationSpeed;
     if (!started_) {
         cat_.EnterTitle();
         fish_.Make(now, ctx_.random);
@@ -51,8 +52,8 @@ bool TitleScreen::Mouse(const platform::Event& event, uint32_t now, const std::s
     return true;
 }
 
-void TitleScreen::DrawOverTitle(uint32_t now) {
-    if (!started_) {
+void TitleScreen::AfterWindowDrawn(const std::string& window, uint32_t now) {
+    if (window != "WTitle" || !started_) {
         return;
     }
     DrawFish();

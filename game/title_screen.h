@@ -23,8 +23,8 @@ public:
     void Tick(uint32_t now) override;
     void Draw(uint32_t now, const std::function<void()>& drawWindows) override;
     bool Mouse(const platform::Event& event, uint32_t now, const std::string& topWindow) override;
-    // Called once the title window is drawn: what stands over it.
-    void DrawOverTitle(uint32_t now);
+    // Over the title window: the fish, the sun glints and the cat.
+    void AfterWindowDrawn(const std::string& window, uint32_t now) override;
 
     TitleFish& Fish() { return fish_; }
 

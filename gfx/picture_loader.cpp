@@ -101,6 +101,10 @@ bool PictureLoader::LoadPictureFromFolder(const std::string& name, FileFolder& f
     return HasPngExtension(name) ? LoadPngFromFolder(name, folder) : LoadJpegFromFolder(name, folder);
 }
 
+bool PictureLoader::LoadPictureFromFile(const std::string& name, const std::string& path) {
+    return HasPngExtension(name) ? LoadPngFromFile(name, path) : LoadJpegFromFile(name, path);
+}
+
 void PictureLoader::LoadFolder(const std::string& directory) {
     std::error_code error;
     for (const auto& item : std::filesystem::directory_iterator(directory, error)) {

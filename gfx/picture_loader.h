@@ -23,6 +23,7 @@ public:
     bool LoadJpegFromFile(const std::string& name, const std::string& path);
     // PNG when the name's extension is "png" (any case), JPEG otherwise.
     bool LoadPictureFromFolder(const std::string& name, FileFolder& folder);
+    bool LoadPictureFromFile(const std::string& name, const std::string& path);
 
     // Every file of `directory` ending in "png" or "jpg", in listing order, under its file name.
     void LoadFolder(const std::string& directory);

@@ -121,7 +121,7 @@ void ArchiveInstall::Install(const std::string& stamp, const std::string& reason
     std::filesystem::create_directories(std::filesystem::path(installed_).parent_path(), ec);
     std::filesystem::remove(StampFile(installed_), ec);
     GraphicsInstaller installer(kInstallQuality);
-    installer.OnProgress = [this](const std::string& text, int) { log_(text); };
+    installer.OnProgress = OnProgress;
     installer.ConvertArchive(shipped_, installed_);
     WriteThroughTemp(StampFile(installed_), stamp);
 }

@@ -16,6 +16,8 @@ class FileFolder;
 class ArchiveInstall {
 public:
     using LogLine = std::function<void(const std::string&)>;
+    // The installation's progress: a line about the entry being converted and 0..100.
+    using Progress = std::function<void(const std::string& text, int percent)>;
 
     ArchiveInstall(std::string shipped, std::string installed, LogLine log);
 
@@ -28,6 +30,9 @@ public:
     static std::string StampOf(const std::string& shipped);
     // Where the stamp of an installed archive is kept.
     static std::string StampFile(const std::string& installed) { return installed + ".source"; }
+
+    // Told the progress while an installation runs (nothing is told when none is needed).
+    Progress OnProgress;
 
 private:
     // Why the installed archive must be made again; empty when it is up to date.

@@ -21,6 +21,10 @@ void GameHostImpl::ShowModal(const std::string& window) { engine_.ShowModal(wind
 void GameHostImpl::HideModal(const std::string& window) { engine_.Interface().HideModal(window); }
 
 void GameHostImpl::SetProperty(const std::string& object, const std::string& property, const std::string& value) {
+    if (object == GameWindow::kLevelLoadingBar && property == "Position") {
+        engine_.ShowLoadProgress(object, value);
+        return;
+    }
     engine_.Interface().SetProp(object, property, value);
 }
 

@@ -35,6 +35,8 @@
 namespace gw {
 
 class FileFolder;
+struct LogoAddress;
+struct LogoLabel;
 
 // What the game window gets from the program: the platform's services, the folders, the
 // random source and the plain command-line arguments. All of them outlive the engine.
@@ -65,6 +67,9 @@ public:
     static constexpr const char* kTitle = "Gull Wake";
     static constexpr int kScreenWidth = 800;
     static constexpr int kScreenHeight = 600;
+    static constexpr const char* kLoadingWindow = "WGameLoading";
+    static constexpr const char* kLoadingBar = "WGameLoading_PBGameLoading";
+    static constexpr const char* kLevelLoadingBar = "WLoadLevel_PBLoadLevel";
 
     explicit GameWindow(EngineServices services);
     ~GameWindow();
@@ -119,6 +124,9 @@ public:
     GameReport Report() const;
     // The level in play is won: its completion or the scene's end is on screen.
     bool LevelWon() const;
+    // Sets the position of a loading bar and presents its window at once (loading runs
+    // inside one frame of the main loop).
+    void ShowLoadProgress(const std::string& bar, const std::string& position);
     // Opens a window of the interface (a window it does not have is noted as missing).
     void ShowModal(const std::string& window);
     // Notes a picture, sound, effect or window the game asked for and did not find.
@@ -142,6 +150,9 @@ public:
     uint32_t FrameTick() const { return frameTick_; }
     // The live screen effects (effects_wiring.cpp); none before the run stage.
     ScreenEffects* Effects() const { return effects_.get(); }
+
+    // Whether the interface's scripts can call the handler `name`.
+    bool PublishesHandler(const std::string& name) const { return handlers_.Has(name); }
 
     // A left click at the centre of the named control (input scripts). False, and nothing
     // done, when the control is not visible in an open window.
@@ -173,10 +184,12 @@ private:
     void InitSurfaceEngine();
     void StartTitleMusic();
     void LoadPictures();
-    std::vector<std::string> InterfacePictureNames() const;
+    std::vector<std::string> PictureNamesOf(const std::string& window);
     void OpenTitleWindow();
     void CheckFreeSpace();
+    void PrepareLevelLoadingWindow();
     void CreateGame();
+    int DeveloperScene() const;
     void CreateScreenEffects();
     void ReopenArchive();
     void ResetInterfaceInput();
@@ -215,9 +228,21 @@ private:
     // A key: Enter, Escape and the developer keys first, then the window on top.
     void KeyDown(const platform::Event& event);
     bool DebugKey(const platform::Event& event);
+    // Appends the pictures in memory to "CurrentSurfaces.log" (surface_list_log.cpp).
+    void WriteSurfaceList();
     // Points the interface's drawing at the current surface engine (made and remade with the
     // display).
     void SyncInterfaceGraphic();
+
+    // The studio link and the extra logos (logo_wiring.cpp).
+    void PublishLinkHandlers();
+    std::string StudioLink() const;
+    void ShowStudioLink();
+    void OpenLink(const std::string& url);
+    void LoadExtraLogos();
+    std::string LogoUrl(const LogoAddress& address) const;
+    std::string LoadLogoPicture(const std::string& name);
+    void AddLogoLabel(int slot, const LogoLabel& logo, bool linked);
 
     // Languages (language_wiring.cpp): the stored or the desktop's language, applied.
     void StartLanguages();
@@ -288,6 +313,8 @@ private:
     std::vector<platform::Event> autoplayEvents_;  // reused every frame
     std::unique_ptr<FontEngine> fontEngine_;
     std::unique_ptr<InterfaceEngine> interface_;
+    // The web address of each extra logo's slot ("" when it has none).
+    std::vector<std::string> logoUrls_;
     // The screen effects, with their own random source so that they never change the game's.
     RandomSource effectsRandom_{1};
     std::unique_ptr<EffectFiles> effectFiles_;

@@ -7,6 +7,7 @@
 #include "core/log.h"
 #include "shell/archive_install.h"
 #include "shell/game_window.h"
+#include "shell/install_window.h"
 #include "shell/window_memory.h"
 
 namespace gw {
@@ -57,6 +58,16 @@ void GameWindow::LogSystemInformation() {
 void GameWindow::InstallAndOpenArchive() {
     ArchiveInstall install(services_.paths.FindProgramFile("game.zxc"), services_.paths.UserFile("temp/game.zxc"),
                            [](const std::string& line) { WriteLog(line); });
+    // The window opens with the first progress, so a start without installation shows none.
+    std::unique_ptr<InstallWindow> window;
+    install.OnProgress = [this, &window](const std::string&, int percent) {
+        if (!window) {
+            window = std::make_unique<InstallWindow>(services_.display, services_.window,
+                                                     services_.paths.DataFile("icons/gullwake-128.png"),
+                                                     options_.BitsPerPixel, options_.FullScreen());
+        }
+        window->Show(percent);
+    };
     archive_ = install.Open();
     WriteLog("File Folders morfed Ok...");
 }

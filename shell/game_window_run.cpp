@@ -2,6 +2,7 @@
 #include "core/game_error.h"
 #include "core/log.h"
 #include "gfx/picture_loader.h"
+#include "ui/form.h"
 #include "shell/game_window.h"
 
 namespace gw {
@@ -34,10 +35,13 @@ void GameWindow::RunGame() {
         gameStartTick_ = now;
         frameTick_ = now;
         stats_.LastFpsTick = now;  // the first sample covers a whole second of the run
+        LoadExtraLogos();
+        ShowStudioLink();
         WriteLog("Game Started...");
         OpenTitleWindow();
         CheckFreeSpace();
         MarkWholeScreenDirty();
+        PrepareLevelLoadingWindow();
         CreateGame();
         StartPlayers();
         ReopenArchive();
@@ -87,22 +91,31 @@ void GameWindow::InitSurfaceEngine() {
 }
 
 // Loose pictures of the data folder, then the picture set of the archive: the names of
-// "surfaces.dat" and the pictures the interface uses.
+// "surfaces.dat" and the pictures the interface uses. The loading window comes first and
+// shows its bar filling meanwhile.
 void GameWindow::LoadPictures() {
     PictureLoader loader(*surfaces_);
     loader.LoadFolder(services_.paths.DataDir());
     if (archive_) {
-        loader.LoadPictureSet(*archive_, InterfacePictureNames());
+        loader.LoadPictures(PictureNamesOf(kLoadingWindow), *archive_);
+        ShowModal(kLoadingWindow);
+        surfaces_->Progress = [this](int percent) { ShowLoadProgress(kLoadingBar, std::to_string(percent)); };
+        loader.LoadPictureSet(*archive_, PictureNamesOf({}));
+        surfaces_->Progress = nullptr;
     }
     WriteLog("Pictures from Folder Load Ok...");
     WriteLog("resource List Reinit Surfaces Ok...");
 }
 
-// The fonts' glyph sheets and the pictures named by the loaded interface windows.
-std::vector<std::string> GameWindow::InterfacePictureNames() const {
+// The fonts' glyph sheets and the pictures of one window, or of every window when `window`
+// is empty.
+std::vector<std::string> GameWindow::PictureNamesOf(const std::string& window) {
     std::string all = fontEngine_ ? fontEngine_->GetPictureNames() : std::string();
-    if (interface_) {
+    if (interface_ && window.empty()) {
         all += "\r\n" + interface_->GetAllPictureNames();
+    } else if (const auto* form = interface_ ? dynamic_cast<const Form*>(interface_->FindObject(window)) : nullptr) {
+        all += "\r\n";
+        form->GetPictureNames(all);
     }
     std::vector<std::string> names;
     for (size_t start = 0; start < all.size();) {
@@ -116,11 +129,36 @@ std::vector<std::string> GameWindow::InterfacePictureNames() const {
     return names;
 }
 
+// Sets a loading bar and shows it at once: loading runs inside one frame, so the main loop
+// would show nothing until it ends. The windows are drawn over the last frame.
+void GameWindow::ShowLoadProgress(const std::string& bar, const std::string& position) {
+    InterfaceEngine& ui = Interface();
+    if (ui.GetProp(bar, "Position") == position) {
+        return;
+    }
+    ui.SetProp(bar, "Position", position);
+    if (!surfaces_ || !services_.display.IsOpen()) {
+        return;
+    }
+    DrawInterface();
+    redraw_.CopyRects(*surfaces_, "MemoryBufer", "MemorySurface");
+    PresentFrame();
+    redraw_.Clear();
+}
+
 // Resets the interface input, closes every window and opens "WTitle".
 void GameWindow::OpenTitleWindow() {
     ResetInterfaceInput();
     CloseAllWindows();
     ShowModal("WTitle");
+}
+
+// The level-loading window says what the start-up's loading window says, in its language.
+void GameWindow::PrepareLevelLoadingWindow() {
+    InterfaceEngine& ui = Interface();
+    if (const std::optional<std::string> caption = ui.GetProp("WGameLoading_LLoading", "Caption")) {
+        ui.SetProp("WLoadLevel_LLoadLevelText", "Caption", *caption);
+    }
 }
 
 // Below 500 MB free the cat's animation frames are not cached on disk for this run.

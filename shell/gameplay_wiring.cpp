@@ -1,3 +1,5 @@
+#include <charconv>
+
 #include "assets/file_folder.h"
 #include "core/log.h"
 #include "shell/game_window.h"
@@ -19,6 +21,26 @@ void GameWindow::CreateGame() {
     host_->MarkResidentPictures();
     game_->LoadBoard(services_.paths.DataFile("GameParams.xml"));
     host_->MarkResidentPictures();
+    if (options_.Debug()) {
+        game_->EnableDeveloperTools(DeveloperScene());
+    }
+}
+
+// Developer mode: the first plain command-line argument names a scene whose file every scene
+// load then reads. Only a number whose scene file the archive holds is taken.
+int GameWindow::DeveloperScene() const {
+    if (services_.arguments.empty() || services_.arguments.front().empty()) {
+        return 0;
+    }
+    const std::string& word = services_.arguments.front();
+    int scene = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), scene);
+    if (error != std::errc() || end != word.data() + word.size() || scene <= 0 ||
+        archive_->IndexOf("Scene" + std::to_string(scene) + ".xml") < 0) {
+        WriteLog("No scene \"" + word + "\" in the archive: the scenes stay as they are.");
+        return 0;
+    }
+    return scene;
 }
 
 bool GameWindow::StartLevelDirect(int scene, int level, bool autoplay) {

@@ -49,7 +49,14 @@ void GameWindow::PublishHandlers() {
             }
         };
     };
+    handlers_.Publish("WType_BOK_MouseUp", [this] {
+        if (game_) {
+            game_->Flow().ConfirmGlazes(frameTick_);
+            MarkWholeScreenDirty();
+        }
+    });
     PublishPlayerHandlers();
+    PublishLinkHandlers();
     handlers_.Publish("WHint4_BOk_MouseUp", hintOk(true));
     for (const char* hint : {"WHint6_BOk_MouseUp", "WHint7_BOk_MouseUp", "WHint10_BOk_MouseUp"}) {
         handlers_.Publish(hint, hintOk(false));
@@ -70,6 +77,7 @@ void GameWindow::PlayLevel() {
     if (!game_) {
         return;
     }
+    Interface().SetProp(kLevelLoadingBar, "Position", "0");
     ShowModal("WLoadLevel");
     DrawAndPresentFrame();
     if (!game_->Flow().PlayLevel(Now())) {
@@ -105,22 +113,34 @@ void GameWindow::KeyDown(const platform::Event& event) {
     PassToInterface(event);
 }
 
+// Developer keys (DebugMode 970). Ctrl+F1 wins the level, Ctrl+F2 drops the lowest layer;
+// Page Down / Page Up speed up and slow down the title's animation; F5 .. F8 show the cat's
+// thoughts; F9 lists the pictures in
+// memory in "CurrentSurfaces.log".
 bool GameWindow::DebugKey(const platform::Event& event) {
-    const bool ctrl = (event.shift & platform::shift::Ctrl) != 0;
-    // F5 .. F8 show the cat's thoughts 2 .. 5 for a second.
-    if (game_ && !ctrl && event.key >= platform::vk::F1 + 4 && event.key <= platform::vk::F1 + 7) {
-        game_->ShowCatThought(event.key - platform::vk::F1 - 2, frameTick_);
-        return true;
-    }
-    if (!game_ || !ctrl) {
+    if (!game_) {
         return false;
     }
-    if (event.key == platform::vk::F1) {
+    const bool ctrl = (event.shift & platform::shift::Ctrl) != 0;
+    if (ctrl && event.key == platform::vk::F1) {
         game_->Flow().WinLevelNow(frameTick_);
         return true;
     }
-    if (event.key == platform::vk::F1 + 1) {
+    if (ctrl && event.key == platform::vk::F1 + 1) {
         game_->Flow().DropLowestLayer();
+        return true;
+    }
+    if (event.key == platform::vk::Next || event.key == platform::vk::Prior) {
+        game_->Flow().ChangeTitleSpeed(event.key == platform::vk::Next ? 10 : -10);
+        return true;
+    }
+    // F5 .. F8 show the cat's thoughts 2 .. 5 for a second.
+    if (!ctrl && event.key >= platform::vk::F1 + 4 && event.key <= platform::vk::F1 + 7) {
+        game_->ShowCatThought(event.key - platform::vk::F1 - 2, frameTick_);
+        return true;
+    }
+    if (event.key == platform::vk::F1 + 8) {
+        WriteSurfaceList();
         return true;
     }
     return false;

@@ -261,6 +261,11 @@ TEST_F(Clock, StartIntroAndSlideIn) {
     EXPECT_EQ(s.gameState, GameState::ElementsEnter);
     TickElementsEnter(ctx, end + 1);
     EXPECT_EQ(s.gameState, GameState::Playing);
+    // The piece button is a developer's tool: players never see it.
+    EXPECT_FALSE(host.Has("Set WGame_BGenerateFish.Visible=true"));
+    s.developerTools = true;
+    s.gameState = GameState::ElementsEnter;
+    TickElementsEnter(ctx, end + 2);
     EXPECT_TRUE(host.Has("Set WGame_BGenerateFish.Visible=true"));
 }
 

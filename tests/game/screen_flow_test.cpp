@@ -92,5 +92,31 @@ TEST_F(ScreenFlowTest, TheChosenGameModeHolds) {
     EXPECT_EQ(f.s.gameMode, kGameModeNoLose);
 }
 
+TEST_F(ScreenFlowTest, TheGlazesWindowResumesPlayWithNewPiecesHeldForASecond) {
+    f.s.gameState = GameState::Paused;
+    flow.ConfirmGlazes(7000);
+    EXPECT_EQ(f.s.gameState, GameState::Playing);
+    EXPECT_EQ(f.s.timers.nextNewPiece, 7100);
+    EXPECT_EQ(f.s.timers.generationBlockedUntil, 8000);
+}
+
+TEST_F(ScreenFlowTest, DeveloperToolsAloneBringAPieceAndTheTitleSpeedStaysAboveZero) {
+    f.s.settings.colorWeights = {1, 0, 0};
+    f.s.settings.pieceWeights[static_cast<std::size_t>(f.Type("13"))] = 10;
+    f.s.gameState = GameState::Playing;
+    flow.GeneratePiece(100);
+    EXPECT_TRUE(f.s.queue.empty());
+    f.s.developerTools = true;
+    flow.GeneratePiece(100);
+    EXPECT_EQ(f.s.queue.size(), 1u);
+
+    for (int press = 0; press < 12; ++press) {
+        flow.ChangeTitleSpeed(-10);
+    }
+    EXPECT_EQ(f.s.titleAnimationSpeed, 10);
+    flow.ChangeTitleSpeed(+10);
+    EXPECT_EQ(f.s.titleAnimationSpeed, 20);
+}
+
 }  // namespace
 }  // namespace gw::test

@@ -5,6 +5,7 @@
 #include "tools/gwdata/content_check.h"
 #include "tools/gwdata/data_build.h"
 #include "tools/gwdata/piece_catalog.h"
+#include "tools/gwdata/pictures/cat_pictures.h"
 #include "tools/gwdata/pictures/effect_pictures.h"
 #include "shipped_scenes.h"
 
@@ -32,6 +33,9 @@ ContentIndex Content(const std::function<void(std::vector<DataEntry>&)>& edit = 
   }
   for (const Picture& picture : DrawEffectPictures()) {
     pictures.push_back(picture.name);
+  }
+  for (const CatStrip& strip : CatStrips()) {
+    pictures.push_back(strip.picture);
   }
   for (const std::string& name : pictures) {
     entries.push_back({name, {1}, kTagPicture});

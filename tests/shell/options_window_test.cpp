@@ -67,5 +67,26 @@ TEST_F(OptionsWindowTest, TickingFullScreenSwitchesTheModeOnOk) {
     EXPECT_EQ(Prop("WOptions_CB32bitColor", "Visible"), "True");
 }
 
+TEST_F(OptionsWindowTest, The32BitBoxSwitchesTheDepthInFullScreenAndThePicturesComeBack) {
+    StartWith("[Options]\nFullScreenMode=1\nBitsPerPixel=32\n");
+    ASSERT_EQ(display_.Format(), platform::PixelFormat::XRGB8888);
+    Set("WOptions_CB32bitColor", "Checked", "False");
+    Call("WOptions_BOk_MouseUp");
+    EXPECT_EQ(display_.Format(), platform::PixelFormat::RGB565);
+    EXPECT_EQ(engine_.Options().BitsPerPixel, 16);
+    EXPECT_EQ(Saved().BitsPerPixel, 16);
+    EXPECT_TRUE(engine_.Options().FullScreen());
+    for (const auto& record : engine_.Surfaces()->Surfaces()) {
+        EXPECT_TRUE(record->HasPixels()) << record->Name;
+    }
+    Pass();
+    EXPECT_FALSE(engine_.Failed());
+
+    Set("WOptions_CB32bitColor", "Checked", "True");
+    Call("WOptions_BOk_MouseUp");
+    EXPECT_EQ(display_.Format(), platform::PixelFormat::XRGB8888);
+    EXPECT_EQ(Saved().BitsPerPixel, 32);
+}
+
 }  // namespace
 }  // namespace gw

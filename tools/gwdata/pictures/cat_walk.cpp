@@ -20,7 +20,22 @@ void DrawWalkingLeg(cairo_t* cr, Pt top, double phase, bool far, const CatColour
   const Rgb fur = far ? Darker(c.fur, 0.2) : c.fur;
   const Rgb sock = far ? Darker(c.white, 0.18) : c.white;
   StrokeLimb(cr, top, knee, knee, foot, 10, fur, c.outline);
-  StrokeLimb(cr, Lerp(knee, foot, 0.45), foot, foot, foot + Pt{4, 0}, 9, sock, c.outline);
+  const Pt ankle = Lerp(knee, foot, 0.4);
+  cairo_move_to(cr, ankle.x, ankle.y);
+  cairo_line_to(cr, foot.x, foot.y);
+  SetColour(cr, sock);
+  cairo_set_line_width(cr, 10);
+  cairo_stroke(cr);
+  cairo_save(cr);
+  cairo_translate(cr, foot.x + 2, foot.y + 1.5);
+  cairo_scale(cr, 6.5, 4);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+  cairo_restore(cr);
+  SetColour(cr, c.outline);
+  cairo_set_line_width(cr, 1.6);
+  cairo_stroke_preserve(cr);
+  SetColour(cr, sock);
+  cairo_fill(cr);
 }
 
 void DrawWalkingTail(cairo_t* cr, double phase, const CatColours& c) {

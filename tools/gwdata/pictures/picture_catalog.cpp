@@ -13,6 +13,7 @@
 #include "tools/gwdata/pictures/scene_pictures.h"
 #include "tools/gwdata/pictures/sign_pictures.h"
 #include "tools/gwdata/pictures/title_pictures.h"
+#include "tools/gwdata/pictures/town_life_pictures.h"
 #include "tools/gwdata/pictures/window_panels.h"
 #include "tools/gwdata/scene_plan.h"
 
@@ -35,6 +36,7 @@ std::vector<Picture> DrawAllPictures(const std::vector<ScenePlan>& scenes) {
   Append(out, DrawFramePictures());
   Append(out, DrawBonusSigns());
   Append(out, DrawEffectPictures());
+  Append(out, DrawTownLifePictures());
   Append(out, DrawCatPictures());
   Append(out, DrawCatMindPictures());
   Append(out, DrawMapPoints());
