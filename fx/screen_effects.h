@@ -59,6 +59,8 @@ public:
     ScreenEffectList& List(EffectLayer layer) { return layer == EffectLayer::Lower ? lower_ : upper_; }
     EffectPrototypes& Prototypes() { return prototypes_; }
     CursorEffect& Cursor() { return cursor_; }
+    // Where effects are read from, for the ones the game keeps and draws itself.
+    EffectFiles& Files() { return files_; }
 
     // Appends a record for the effect file to the list, starts it and, when active, creates its
     // first particles. Throws GameError when the file does not load or a picture or font it

@@ -4,6 +4,7 @@
 
 #include "game/autoplay_hands.h"
 #include "game/autoplay_probe.h"
+#include "game/bonuses.h"
 #include "game/piece_queue.h"
 #include "game/placement.h"
 #include "game/tutorial.h"
@@ -14,6 +15,12 @@ namespace {
 
 constexpr int kCrowdedQueue = 12;  // filled slots from which bombs and take-backs are worth it
 constexpr int kThrowQueue = 6;     // filled slots from which a piece that fits nowhere is thrown
+constexpr int kBonusWorth = 1000;  // covering a bonus sign beats any other placement
+
+int BonusesCovered(const GameSession& s, int layer, const std::vector<int>& frags) {
+    return static_cast<int>(
+        std::count_if(frags.begin(), frags.end(), [&](int frag) { return FindBonus(s, layer, frag) >= 0; }));
+}
 
 int LightsOn(const Layer& layer, const std::vector<int>& frags) {
     return static_cast<int>(std::count_if(layer.lights.begin(), layer.lights.end(), [&](const LayerLight& l) {
@@ -129,7 +136,8 @@ std::optional<Autoplay::Plan> Autoplay::BestPlacement(int piece) {
                 continue;
             }
             const Layer& on = ctx_.session.layers[static_cast<std::size_t>(target->layer)];
-            const int score = 100 * cells + 20 * LightsOn(on, target->frags) - 10 * target->layer - turns;
+            const int score = 100 * cells + 20 * LightsOn(on, target->frags) - 10 * target->layer - turns +
+                              kBonusWorth * BonusesCovered(ctx_.session, target->layer, target->frags);
             if (!best || score > best->score) {
                 best = Plan{type, turns, candidate.click.x, candidate.click.y, score, candidate.spot};
             }
@@ -156,7 +164,7 @@ std::optional<Autoplay::Plan> Autoplay::StarPlacement() {
             if (FirstLayerAt(ctx_, c.x, c.y, hit) != li || hit != frag) {
                 continue;
             }
-            const int score = 20 * LightsOn(layer, {frag}) - 10 * li;
+            const int score = 20 * LightsOn(layer, {frag}) - 10 * li + kBonusWorth * BonusesCovered(ctx_.session, li, {frag});
             if (!best || score > best->score) {
                 best = Plan{-1, 0, c.x, c.y, score, {SpotKind::Cell, frag, li, c.x, c.y}};
             }
@@ -188,10 +196,18 @@ void Autoplay::ActWithPiece(std::vector<platform::Event>& out) {
 }
 
 void Autoplay::ActEmptyHand(std::vector<platform::Event>& out) {
+    const GameSession& s = ctx_.session;
+    // The cat's power is used as soon as it is offered, with one click per offer (the mouse's:
+    // the key cursor does not reach the cat).
+    if (keys_ == nullptr && s.catMind >= 0 && ctx_.hooks.Cat().IsCatIdle() && s.catMindTime != clickedMind_) {
+        clickedMind_ = s.catMindTime;
+        hands_->Choose(out, KeySpot{}, {(s.catBodyRect.left + s.catBodyRect.right) / 2,
+                                        (s.catBodyRect.top + s.catBodyRect.bottom) / 2});
+        return;
+    }
     if (FilledSlots() >= kCrowdedQueue && UseBomb(out)) {
         return;
     }
-    const GameSession& s = ctx_.session;
     int bestSlot = -1;
     int bestScore = 0;
     int throwSlot = -1;

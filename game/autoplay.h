@@ -18,7 +18,8 @@ class KeyPlay;
 // or the key cursor's arrows and keys alone): it takes a piece from the queue, turns it and puts
 // it where the placement rules accept it, throws a piece that fits nowhere into the drop section, takes back a piece that
 // blocks the board when nothing else helps, clicks bombs when the queue is crowded and puts
-// stars on the cells that are hardest to fill. A lesson's hint label comes first: it takes the
+// stars on the cells that are hardest to fill, covering a bonus sign whenever it can and using
+// the cat's power as soon as the cat offers one. A lesson's hint label comes first: it takes the
 // piece the label points at and puts the held piece where the label points. It reads the game
 // state and never changes it; every choice is deterministic.
 class Autoplay {
@@ -71,6 +72,7 @@ private:
     static constexpr int64_t kHintReadingTime = 1000;
     GameSession::HintPointer readHint_;  // the lesson's label last read, and until when
     int64_t readUntil_ = 0;
+    int64_t clickedMind_ = -1;  // when the mind last clicked was given
 };
 
 }  // namespace gw

@@ -80,11 +80,14 @@ void BoardView::DrawFrameUnderWindows(int64_t now) {
         DrawQueue(now, kFrame);
         DrawOnlyLayerFrags(ctx_.session.fallingLayer, kFrame);
         DrawEffectList(false, kFrame);
+        ctx_.hooks.Cat().DrawCat(kFrame, now);
         DrawPicMap(ctx_.session.fallingLayer, kFrame);
         ReportEffectArea();
         return;
     }
+    ctx_.hooks.Cat().DrawBonuses(kFrame);
     DrawEffectList(true, kFrame);
+    ctx_.hooks.Cat().DrawCat(kFrame, now);
     // While the play elements slide in, their effects show them.
     const bool elements = state == GameState::Playing || state == GameState::Paused ||
                           (state == GameState::ElementsEnter && effects_ == nullptr);

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "assets/file_folder.h"
 #include "game/autoplay.h"
 #include "game/board_view.h"
 #include "game/board_view_hooks.h"
 #include "game/demo.h"
+#include "game/cat.h"
 #include "game/game_params.h"
 #include "game/gameplay_clock.h"
 #include "game/gameplay_input.h"
@@ -19,7 +21,7 @@
 #include "game/screen_flow.h"
 #include "game/state_hash.h"
 #include "game/tutorial.h"
-#include "game/windows_only_screen.h"
+#include "game/title_screen.h"
 
 namespace gw {
 
@@ -30,6 +32,7 @@ struct Game::Parts {
           view(ctx, services.surfaces, services.redraw, services.effects),
           boardHooks(ctx, view, services.archive),
           tutorial(ctx),
+          cat(ctx, services.surfaces, services.redraw, services.effects),
           input(ctx, services.redraw),
           keys(ctx, input),
           level(ctx, view, input, keys, services.archive),
@@ -37,11 +40,12 @@ struct Game::Parts {
           demo(ctx, [this](int scene, int levelIndex, int64_t now) {
               return flow.StartLevelDirect(scene, levelIndex, static_cast<uint32_t>(now));
           }),
-          title(services.surfaces, services.redraw),
-          map(services.host, services.surfaces, services.redraw) {
+          title(ctx, cat, input, services.surfaces, services.redraw, services.effects),
+          map(session, services.host, services.surfaces, services.redraw, services.effects) {
         hooks.Plug(boardHooks);
         hooks.Plug(tutorial);
         hooks.Plug(demo);
+        hooks.Plug(cat);
     }
 
     BoardGeometry geo;
@@ -50,6 +54,7 @@ struct Game::Parts {
     BoardView view;
     BoardViewHooks boardHooks;
     Tutorial tutorial;
+    Cat cat;
     GameplayInput input;
     KeyPlay keys;
     std::unique_ptr<Autoplay> autoplay;
@@ -57,8 +62,7 @@ struct Game::Parts {
     ScreenFlow flow;
     Demo demo;
     std::unique_ptr<PlayerWindows> players;
-    // The title's cat and fish replace this plain screen when they come.
-    WindowsOnlyScreen title;
+    TitleScreen title;
     LevelMapScreen map;
 };
 
@@ -75,6 +79,9 @@ void Game::LoadBoard(const std::string& gameParamsPath) {
     session_.params = LoadGameParams(gameParamsPath);
     parts_->geo = LoadBoardGeometry(*archive, "Romb", services_.host);
     parts_->view.MeasureHalos();
+    if (archive->IndexOf("PathPoints.xml") >= 0) {
+        parts_->map.SetPathPoints(LoadPathPoints(*archive));
+    }
     hasBoard_ = true;
 }
 
@@ -132,6 +139,7 @@ void Game::Tick(uint32_t now) {
     if (LevelStarted() && IsRunningLevelState(session_.gameState)) {
         ResumeGameTime(session_, now);
     }
+    parts_->cat.Tick(now);
     CurrentScreen().Tick(now);
 }
 
@@ -175,6 +183,8 @@ bool Game::Key(const platform::Event& event, uint32_t now, const std::string& to
     }
     return parts_->keys.Act(KeyActionOf(event.key), now, topWindow);
 }
+
+void Game::ShowCatThought(int mind, uint32_t now) { parts_->cat.ShowThought(mind, 1000, now); }
 
 void Game::RebuildBackgrounds() {
     if (!LevelStarted()) {

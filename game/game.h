@@ -82,6 +82,8 @@ public:
     // A key pressed (KeyDown); true when the level played it (the cursor, picking up, turning,
     // throwing), false when it is for the windows.
     bool Key(const platform::Event& event, uint32_t now, const std::string& topWindow);
+    // The cat thinks of `mind` for one second (a debug key).
+    void ShowCatThought(int mind, uint32_t now);
     // Draws "SceneBack" and "Background" again (a display switch leaves them blank).
     void RebuildBackgrounds();
     // The interface has just drawn `window`: the current screen may draw over it (the title

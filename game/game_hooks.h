@@ -30,14 +30,19 @@ class CatHooks {
 public:
     virtual ~CatHooks() = default;
     virtual bool IsCatIdle() { return true; }
-    virtual void MakeCatMind() {}
-    virtual void CheckBonusPresent(int /*layer*/, int /*frag*/) {}
+    // A click on the cat or its thought bubble.
+    virtual void MakeCatMind(int64_t /*now*/) {}
+    // A piece now covers the frag: a bonus lying there is caught.
+    virtual void CheckBonusPresent(int /*layer*/, int /*frag*/, int64_t /*now*/) {}
     virtual void BornBonus(int64_t /*now*/) {}
-    // A bonus of the kind (2 Flake .. 5 Boom) on the frag of the layer, whatever the odds.
-    virtual void PlaceBonus(int /*layer*/, int /*frag*/, int /*kind*/, int64_t /*now*/) {}
+    // A bonus of a kind drawn by the level's bonus weights on the frag of the layer, whatever
+    // the odds (nothing when the level gives no bonuses).
+    virtual void PlaceBonus(int /*layer*/, int /*frag*/, int64_t /*now*/) {}
     virtual void ExpireBonuses(int64_t /*now*/) {}
     virtual void ClearBonuses() {}
     virtual void LoadCatSurfaces() {}
+    virtual void DrawBonuses(const std::string& /*dest*/) {}
+    virtual void DrawCat(const std::string& /*dest*/, int64_t /*now*/) {}
 };
 
 class TutorialHooks {

@@ -83,6 +83,24 @@ struct GameTimers {
     int64_t pausedAt = -1;
 };
 
+// A bonus sign lying on a frag of a layer.
+struct Bonus {
+    int32_t layer = 0;
+    int32_t frag = 0;
+    int32_t kind = 0;  // 2 Flake, 3 Sun, 4 Water, 5 Boom
+    int64_t birth = 0;
+};
+
+// The cat's animations (1 idle, 2 flake, 3 play, 4 startled, 5 scared, 6 walk) and the switch
+// it waits for; -1 times mean none.
+struct CatAnimationState {
+    int current = 1;
+    int previous = 0;
+    int64_t started = -1;
+    int pendingTarget = 0;
+    int64_t pendingTime = -1;
+};
+
 // All gameplay state of the running game. The shell wires it; the board view reads it to draw.
 struct GameSession {
     GameState gameState = GameState::Title;
@@ -149,6 +167,14 @@ struct GameSession {
     // The player's choice to see each piece colour's symbol on the coloured pieces and the
     // colour-bonus plates (their "s" pictures); the colours themselves stay as they are.
     bool colourSymbols = false;
+
+    // The cat and its bonuses.
+    std::vector<Bonus> bonuses;
+    int bonusesCaught = 0;
+    CatAnimationState catAnimation;
+    bool catHover = false;
+    int catX = 500;  // where the cat stands: the level's cat point, or the title's and map's spot
+    int catY = 450;
 
     bool InCatRect(int x, int y) const { return catBodyRect.Contains(x, y) || catBubbleRect.Contains(x, y); }
 };

@@ -59,7 +59,7 @@ void GameplayInput::LeftClick(int x, int y, int64_t now) {
     if (InQueueArea(x, y)) {
         TakeFromQueue(ctx_, x, y, now);
     } else if (ctx_.hooks.Cat().IsCatIdle() && s.InCatRect(x, y)) {
-        ctx_.hooks.Cat().MakeCatMind();
+        ctx_.hooks.Cat().MakeCatMind(now);
     } else {
         TakePieceFromLevel(ctx_, x, y, now);
     }
@@ -124,9 +124,9 @@ bool GameplayInput::MouseMove(int x, int y, int64_t now, const std::string& topW
             ctx_.hooks.Demo().RecordLine("<MouseMove>");
         }
         CentreHeldPiece();
-        catHover_ = ctx_.hooks.Cat().IsCatIdle() && s.catMind >= 0 && s.InCatRect(x, y);
+        s.catHover = ctx_.hooks.Cat().IsCatIdle() && s.catMind >= 0 && s.InCatRect(x, y);
     } else if (s.gameState == GameState::Title && topWindow == "WTitle") {
-        catHover_ = kTitleCat.Contains(x, y);
+        s.catHover = kTitleCat.Contains(x, y);
     }
     return true;
 }

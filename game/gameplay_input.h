@@ -26,7 +26,7 @@ public:
 
     // 0 the system's arrow, 1 the game cursor.
     int CursorType() const { return cursorType_; }
-    bool CatHover() const { return catHover_; }
+    bool CatHover() const { return ctx_.session.catHover; }
     int64_t LastMoveTime() const { return lastMoveTime_; }
 
     // Turns the held piece forward (its NextRotateName) or backward (the type that turns into
@@ -45,7 +45,6 @@ private:
     GameContext& ctx_;
     RedrawList& redraw_;
     int cursorType_ = 0;
-    bool catHover_ = false;
     int64_t lastMoveTime_ = 0;
 };
 

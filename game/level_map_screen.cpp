@@ -1,22 +1,77 @@
 #include "game/level_map_screen.h"
 
+#include <optional>
+
+#include "fx/screen_effects.h"
+
 namespace gw {
 namespace {
 
 constexpr const char* kMapPicture = "map.jpg";
+constexpr const char* kFrame = "MemoryBufer";
 
 }  // namespace
 
+const char* LevelMapScreen::PointPicture(int i, int completedLevels) {
+    if (i < completedLevels) {
+        return "MapPointDone.png";
+    }
+    return i == completedLevels ? "MapPointNow.png" : "MapPoint.png";
+}
+
 // The map is repainted under every changed area before the windows draw over it, so a window
-// that closes leaves the map behind, not the screen before it.
+// that closes leaves the map behind, not the screen before it. The path and the marker are
+// repainted with it each frame.
 void LevelMapScreen::Draw(uint32_t, const std::function<void()>& drawWindows) {
     if (!host_.HasPicture(kMapPicture)) {
         host_.LoadPicture(kMapPicture, false);
         redraw_.AddRedrawRect(kWholeScreen);
     }
-    redraw_.CopyRects(surfaces_, kMapPicture, "MemoryBufer");
+    MarkPathDirty();
+    redraw_.CopyRects(surfaces_, kMapPicture, kFrame);
+    DrawPath();
     drawWindows();
-    redraw_.CopyRects(surfaces_, "MemoryBufer", "MemorySurface");
+    redraw_.CopyRects(surfaces_, kFrame, "MemorySurface");
+}
+
+void LevelMapScreen::MarkPathDirty() {
+    for (std::size_t i = 0; i < points_.size(); ++i) {
+        const std::string picture = PointPicture(static_cast<int>(i), session_.completedLevels);
+        if (surfaces_.FindSurface(picture) != nullptr) {
+            const SurfaceSize size = surfaces_.GetSurfaceSize(picture);
+            const int left = points_[i].x - size.width / 2;
+            const int top = points_[i].y - size.height / 2;
+            redraw_.AddRedrawRect(Rect{left, top, left + size.width, top + size.height});
+        }
+    }
+    Rect area;
+    if (marker_.LastCovered(area)) {
+        redraw_.AddRedrawRect(area);
+    }
+}
+
+void LevelMapScreen::DrawPath() {
+    for (std::size_t i = 0; i < points_.size(); ++i) {
+        const std::string picture = PointPicture(static_cast<int>(i), session_.completedLevels);
+        if (surfaces_.FindSurface(picture) != nullptr) {
+            const SurfaceSize size = surfaces_.GetSurfaceSize(picture);
+            surfaces_.DrawWithAlphaChannel(picture, kFrame, points_[i].x - size.width / 2,
+                                           points_[i].y - size.height / 2, 255);
+        }
+    }
+    const int now = session_.completedLevels;
+    if (now >= 0 && now < static_cast<int>(points_.size())) {
+        DrawMarker("efMap.xml", points_[static_cast<std::size_t>(now)].x, points_[static_cast<std::size_t>(now)].y);
+        DrawMarker("efMapCat.xml", points_[static_cast<std::size_t>(now)].x, points_[static_cast<std::size_t>(now)].y);
+    }
+    marker_.Report(redraw_, surfaces_.Width(), surfaces_.Height());
+}
+
+void LevelMapScreen::DrawMarker(const char* prototype, int x, int y) {
+    const ParticleEffect* effect = effects_ != nullptr ? effects_->Prototypes().Find(prototype) : nullptr;
+    if (effect != nullptr) {
+        effects_->DrawEffect(*effect, kFrame, x, y, std::nullopt, 255, 0xffffff, 0, marker_);
+    }
 }
 
 }  // namespace gw

@@ -235,7 +235,7 @@ bool PutPiece(GameContext& ctx, int64_t now) {
     const auto target = CanPutPiece(ctx, s.hand);
     if (!target) {
         if (ctx.hooks.Cat().IsCatIdle() && s.InCatRect(s.mouseX, s.mouseY)) {
-            ctx.hooks.Cat().MakeCatMind();
+            ctx.hooks.Cat().MakeCatMind(now);
         } else {
             ctx.host.PlaySound("Error.ogg");
         }
@@ -253,7 +253,7 @@ bool PutPiece(GameContext& ctx, int64_t now) {
     Layer& layer = ctx.LayerAt(target->layer);
     for (std::size_t k = 0; k < target->frags.size(); ++k) {
         layer.AppendOccupied(target->frags[k], type.cells[k].simpleType, piece);
-        ctx.hooks.Cat().CheckBonusPresent(target->layer, target->frags[k]);
+        ctx.hooks.Cat().CheckBonusPresent(target->layer, target->frags[k], now);
     }
     CheckColorPiece(ctx, target->layer, target->frags.front());
     const int w = PieceWeight(ctx.geo, p.type);

@@ -164,7 +164,6 @@ std::string PlayerWindows::GameCompleteOk() {
 
 void PlayerWindows::AfterGameCompleteOk() {
     BackToTitleWith("WHighScores");
-    ctx_.hooks.Cat().LoadCatSurfaces();
 }
 
 }  // namespace gw

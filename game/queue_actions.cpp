@@ -160,7 +160,7 @@ void PutStarPiece(GameContext& ctx, int64_t now) {
         return;
     }
     if (ctx.hooks.Cat().IsCatIdle() && s.InCatRect(s.mouseX, s.mouseY)) {
-        ctx.hooks.Cat().MakeCatMind();
+        ctx.hooks.Cat().MakeCatMind(now);
     }
     for (int li = 0; li < static_cast<int>(s.layers.size()); ++li) {
         Layer& layer = ctx.LayerAt(li);
@@ -185,7 +185,7 @@ void PutStarPiece(GameContext& ctx, int64_t now) {
         p.y = ctx.geo.RefY(f);
         p.state = kStateBoard;
         layer.AppendOccupied(f, ctx.geo.pieceTypes[static_cast<std::size_t>(type)].cells[0].simpleType, piece);
-        ctx.hooks.Cat().CheckBonusPresent(li, f);
+        ctx.hooks.Cat().CheckBonusPresent(li, f, now);
         CheckColorPiece(ctx, li, f);
         ctx.host.PlaySound("PutStar.ogg");
         s.hand = -1;

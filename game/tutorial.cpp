@@ -5,7 +5,6 @@
 #include "game/gameplay_clock.h"
 #include "game/idle_hint.h"
 #include "game/piece_queue.h"
-#include "game/weighted_random.h"
 
 namespace gw {
 
@@ -212,14 +211,10 @@ void Tutorial::OpenHintWindow(const std::string& window, int64_t now) {
 }
 
 void Tutorial::BonusOnLastCellOfLayer(int li, int64_t now) {
-    GameSession& s = ctx_.session;
-    const std::vector<int>& weights = s.settings.bonusWeights;
-    const bool anyWeight = std::any_of(weights.begin(), weights.end(), [](int w) { return w > 0; });
-    if (li >= static_cast<int>(s.layers.size()) || ctx_.LayerAt(li).frags.empty() || !anyWeight) {
+    if (li >= static_cast<int>(ctx_.session.layers.size()) || ctx_.LayerAt(li).frags.empty()) {
         return;
     }
-    const int kind = WeightedRandom(ctx_.random, weights) + 2;
-    ctx_.hooks.Cat().PlaceBonus(li, ctx_.LayerAt(li).frags.back(), kind, now);
+    ctx_.hooks.Cat().PlaceBonus(li, ctx_.LayerAt(li).frags.back(), now);
 }
 
 // A lesson's star or bomb is the first queue piece made over; a piece of several cells gives

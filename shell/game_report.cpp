@@ -72,6 +72,8 @@ std::string GameReport::ToJson() const {
     json.Add("Language", Language);
     json.Add("PiecesPlaced", int64_t{PiecesPlaced});
     json.Add("PiecesThrown", int64_t{PiecesThrown});
+    json.Add("BonusesCaught", int64_t{BonusesCaught});
+    json.Add("CatMind", int64_t{CatMind});
     json.Add("TutorialStep", int64_t{TutorialStep});
     json.Add("DemoPlaying", DemoPlaying);
     return json.Text();

@@ -25,6 +25,8 @@ struct GameReport {
     std::string Language;              // the code of the language in use ("ENU")
     int PiecesPlaced = 0;              // in the level in play
     int PiecesThrown = 0;              // onto the drop section, in the level in play
+    int BonusesCaught = 0;             // bonus signs covered since the start
+    int CatMind = -1;                  // the power the cat offers, -1 when none
     int TutorialStep = 0;              // where the lesson of the level in play stands
     bool DemoPlaying = false;          // the title's demo is being shown
 

@@ -167,6 +167,8 @@ GameReport GameWindow::Report() const {
             report.StateHash = game_->Hash();
             report.PiecesPlaced = game_->Session().piecesPlaced;
             report.PiecesThrown = game_->Session().piecesThrown;
+            report.BonusesCaught = game_->Session().bonusesCaught;
+            report.CatMind = game_->Session().catMind;
             report.TutorialStep = game_->Session().tutorialStep;
         }
     }

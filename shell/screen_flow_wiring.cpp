@@ -144,7 +144,8 @@ void GameWindow::EscapeKey() {
 }
 
 // Developer keys (DebugMode 970). Ctrl+F1 wins the level, Ctrl+F2 drops the lowest layer;
-// Page Down / Page Up speed up and slow down the title's animation; F9 lists the pictures in
+// Page Down / Page Up speed up and slow down the title's animation; F5 .. F8 show the cat's
+// thoughts; F9 lists the pictures in
 // memory in "CurrentSurfaces.log".
 bool GameWindow::DebugKey(const platform::Event& event) {
     if (!game_) {
@@ -161,6 +162,11 @@ bool GameWindow::DebugKey(const platform::Event& event) {
     }
     if (event.key == platform::vk::Next || event.key == platform::vk::Prior) {
         game_->Flow().ChangeTitleSpeed(event.key == platform::vk::Next ? 10 : -10);
+        return true;
+    }
+    // F5 .. F8 show the cat's thoughts 2 .. 5 for a second.
+    if (!ctrl && event.key >= platform::vk::F1 + 4 && event.key <= platform::vk::F1 + 7) {
+        game_->ShowCatThought(event.key - platform::vk::F1 - 2, frameTick_);
         return true;
     }
     if (event.key == platform::vk::F1 + 8) {

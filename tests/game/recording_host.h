@@ -137,14 +137,13 @@ public:
     void StartLayerSparkle(int layer) override { calls.push_back("Sparkle " + std::to_string(layer)); }
     void DrawRevealStep(int counter) override { calls.push_back("Reveal " + std::to_string(counter)); }
     bool IsCatIdle() override { return catIdle; }
-    void MakeCatMind() override { calls.push_back("MakeCatMind"); }
-    void CheckBonusPresent(int layer, int frag) override {
+    void MakeCatMind(int64_t) override { calls.push_back("MakeCatMind"); }
+    void CheckBonusPresent(int layer, int frag, int64_t) override {
         calls.push_back("Bonus " + std::to_string(layer) + " " + std::to_string(frag));
     }
     void BornBonus(int64_t now) override { calls.push_back("BornBonus " + std::to_string(now)); }
-    void PlaceBonus(int layer, int frag, int kind, int64_t now) override {
-        calls.push_back("PlaceBonus " + std::to_string(layer) + " " + std::to_string(frag) + " " + std::to_string(kind) +
-                        " " + std::to_string(now));
+    void PlaceBonus(int layer, int frag, int64_t now) override {
+        calls.push_back("PlaceBonus " + std::to_string(layer) + " " + std::to_string(frag) + " " + std::to_string(now));
     }
     void ExpireBonuses(int64_t now) override { calls.push_back("ExpireBonuses " + std::to_string(now)); }
     void ClearBonuses() override { calls.push_back("ClearBonuses"); }

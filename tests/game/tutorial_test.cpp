@@ -110,11 +110,10 @@ TEST_F(TutorialTest, BonusLessonEndsWithTheNextPieceTakenAndPiecesComeAgain) {
     AddLayer({FragAt(0, 0)});
     AddLayer({FragAt(1, 0)});
     AddLayer({FragAt(2, 0), FragAt(3, 0)}, 1);
-    s.settings.bonusWeights = {0, 0, 5, 0};
     Fill({"13", "0"});
     s.tutorialStep = 7;
     tutorial.DoNextTutorialStep(900);
-    EXPECT_TRUE(hooks.Has("PlaceBonus 2 " + std::to_string(FragAt(3, 0)) + " 4 900"));
+    EXPECT_TRUE(hooks.Has("PlaceBonus 2 " + std::to_string(FragAt(3, 0)) + " 900"));
     EXPECT_TRUE(host.Has("Warning WGame_Hint5 409,228"));
     EXPECT_TRUE(s.queueHold);
     Take(1);
