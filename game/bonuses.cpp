@@ -75,8 +75,12 @@ void PlaceBonus(GameContext& ctx, int layer, int frag, int64_t now) {
     if (!AnyPositive(s.settings.bonusWeights)) {
         return;
     }
-    const int kind = WeightedRandom(ctx.random, s.settings.bonusWeights) + kBonusFlake;
-    s.bonuses.push_back(Bonus{layer, frag, kind, now});
+    AddBonus(ctx, layer, frag, WeightedRandom(ctx.random, s.settings.bonusWeights) + kBonusFlake, now);
+}
+
+void AddBonus(GameContext& ctx, int layer, int frag, int kind, int64_t now) {
+    ctx.session.bonuses.push_back(Bonus{layer, frag, kind, now});
+    ctx.hooks.Demo().RecordBonus(layer, frag, kind);
     ctx.hooks.Board().MarkScreenDirty();
 }
 

@@ -22,6 +22,8 @@ void BornBonus(GameContext& ctx, int64_t now);
 // A sign of a kind drawn by the level's bonus weights on a given frag (the tutorial's bonus);
 // nothing when the level has no bonus weights.
 void PlaceBonus(GameContext& ctx, int layer, int frag, int64_t now);
+// A sign of the kind on the frag (a recorded one the demo brings back).
+void AddBonus(GameContext& ctx, int layer, int frag, int kind, int64_t now);
 void DeleteBonus(GameContext& ctx, int index);
 // Removes every bonus older than the game's bonus life time.
 void ExpireBonuses(GameContext& ctx, int64_t now);

@@ -125,7 +125,12 @@ void Cat::ShowBonusScore() {
     ctx_.host.PlaySound("CatBonus.ogg");
 }
 
-void Cat::BornBonus(int64_t now) { gw::BornBonus(ctx_, now); }
+// A demo brings the signs it recorded instead.
+void Cat::BornBonus(int64_t now) {
+    if (!ctx_.hooks.Demo().IsDemoPlaying()) {
+        gw::BornBonus(ctx_, now);
+    }
+}
 
 void Cat::PlaceBonus(int layer, int frag, int64_t now) { gw::PlaceBonus(ctx_, layer, frag, now); }
 

@@ -1,5 +1,6 @@
 #include "game/demo.h"
 
+#include "game/bonuses.h"
 #include "game/piece_queue.h"
 
 namespace gw {
@@ -148,10 +149,25 @@ void Demo::Play(int64_t now, const MouseHandler& mouse) {
     FinishIfEnded();
 }
 
+void Demo::RecordBonus(int layer, int frag, int kind) {
+    if (!recorder_.Active()) {
+        return;
+    }
+    DemoEvent event;
+    event.kind = DemoEvent::Kind::GiveBonus;
+    event.layer = layer;
+    event.frag = frag;
+    event.bonusKind = kind;
+    recorder_.Add(event, now_);
+}
+
 void Demo::Perform(const DemoEvent& event, const MouseHandler& mouse) {
     switch (event.kind) {
         case DemoEvent::Kind::NewPiece:
             PutPiece(event);
+            return;
+        case DemoEvent::Kind::GiveBonus:
+            GiveBonus(event);
             return;
         case DemoEvent::Kind::RightUp:
         case DemoEvent::Kind::Ignored:
@@ -222,6 +238,20 @@ void Demo::RestorePlace(const PlayerPlace& place) {
     s.levelScore = place.levelScore;
     s.savedTotalScore = place.savedTotalScore;
     s.savedLevelScore = place.savedLevelScore;
+}
+
+// The sign appears where it was recorded; one the level has no free cell for is left out.
+void Demo::GiveBonus(const DemoEvent& event) {
+    const GameSession& s = ctx_.session;
+    if (event.layer < 0 || event.layer >= static_cast<int>(s.layers.size()) || event.bonusKind < kBonusFlake ||
+        event.bonusKind > kBonusBoom) {
+        return;
+    }
+    const Layer& layer = ctx_.LayerAt(event.layer);
+    if (!layer.HasFrag(event.frag) || layer.IsOccupied(event.frag) || FindBonus(s, event.layer, event.frag) >= 0) {
+        return;
+    }
+    AddBonus(ctx_, event.layer, event.frag, event.bonusKind, now_);
 }
 
 }  // namespace gw

@@ -32,6 +32,7 @@ public:
     bool IsPerforming() override { return performing_; }
     void RecordLine(const std::string& eventName) override;
     void RecordNewPiece(int piece) override;
+    void RecordBonus(int layer, int frag, int kind) override;
 
     // Where the pointer is and the frame's time, noted before the rules see an event.
     void NoteMouse(const platform::Event& event, int64_t now);
@@ -84,6 +85,7 @@ private:
     void RestorePlace(const PlayerPlace& place);
     void Perform(const DemoEvent& event, const MouseHandler& mouse);
     void PutPiece(const DemoEvent& event);
+    void GiveBonus(const DemoEvent& event);
     void FinishIfEnded();
     void BackToTitle();
 

@@ -79,6 +79,10 @@ std::string DemoLine(const DemoEvent& event) {
                "\" bonus=\"" + (event.bonus ? "true" : "false") + "\" colour=\"" + std::to_string(event.colour) +
                "\" kind=\"" + std::to_string(event.pieceKind) + "\"/>";
     }
+    if (event.kind == DemoEvent::Kind::GiveBonus) {
+        return "<GiveBonus layer=\"" + std::to_string(event.layer) + "\" frag=\"" + std::to_string(event.frag) +
+               "\" kind=\"" + std::to_string(event.bonusKind) + "\" time=\"" + time + "\"/>";
+    }
     for (const MouseForm& form : kMouseForms) {
         if (form.kind == event.kind) {
             return "<" + std::string(form.tag) + " x=\"" + std::to_string(event.x) + "\" y=\"" +
@@ -106,6 +110,11 @@ DemoEvent ParseDemoLine(std::string_view line) {
         event.bonus = GetAttrValue(line, "bonus") == "true";
         event.colour = ChoiceAttr(line, "colour", kColourCount);
         event.pieceKind = ChoiceAttr(line, "kind", kPieceKindCount);
+    } else if (Contains(line, "<GiveBonus ")) {
+        event.kind = DemoEvent::Kind::GiveBonus;
+        event.layer = static_cast<int>(std::clamp<int64_t>(NumberAttr(line, "layer"), -1, 1 << 20));
+        event.frag = static_cast<int>(std::clamp<int64_t>(NumberAttr(line, "frag"), -1, 1 << 20));
+        event.bonusKind = static_cast<int>(std::clamp<int64_t>(NumberAttr(line, "kind"), -1, 1 << 20));
     }
     return event;
 }

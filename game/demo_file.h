@@ -10,7 +10,7 @@ namespace gw {
 
 // One line of "Demo.dat" after the level line.
 struct DemoEvent {
-    enum class Kind { MouseMove, LeftDown, LeftUp, RightDown, RightUp, NewPiece, Ignored };
+    enum class Kind { MouseMove, LeftDown, LeftUp, RightDown, RightUp, NewPiece, GiveBonus, Ignored };
 
     Kind kind = Kind::Ignored;
     int64_t time = 0;  // ms since the recording started
@@ -21,6 +21,10 @@ struct DemoEvent {
     bool bonus = false;
     int colour = 0;
     int pieceKind = 0;
+    // A bonus sign: where it appeared and its kind (checked against the level when it is given).
+    int layer = 0;
+    int frag = 0;
+    int bonusKind = 0;
 };
 
 // A whole demo: the level of the first scene it starts and its events in file order.

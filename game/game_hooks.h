@@ -68,6 +68,8 @@ public:
     virtual bool IsRecording() { return false; }
     virtual void RecordLine(const std::string& /*line*/) {}
     virtual void RecordNewPiece(int /*piece*/) {}
+    // A bonus sign appeared: a demo brings its signs itself, so that it plays as recorded.
+    virtual void RecordBonus(int /*layer*/, int /*frag*/, int /*kind*/) {}
 };
 
 // Where the rules find their neighbours. A neighbour that has not plugged in does nothing.

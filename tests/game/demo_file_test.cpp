@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 #include <sstream>
 
 #include "game/demo_file.h"
@@ -76,6 +77,17 @@ TEST(DemoFile, EveryEventHasItsLineAndReadsBack) {
         EXPECT_EQ(back.colour, c.event.colour) << c.line;
         EXPECT_EQ(back.pieceKind, c.event.pieceKind) << c.line;
     }
+    DemoEvent bonus;
+    bonus.kind = Kind::GiveBonus;
+    bonus.layer = 2;
+    bonus.frag = 17;
+    bonus.bonusKind = 4;
+    bonus.time = 3000;
+    const std::string line = R"(<GiveBonus layer="2" frag="17" kind="4" time="3000"/>)";
+    EXPECT_EQ(DemoLine(bonus), line);
+    const DemoEvent back = ParseDemoLine(line);
+    EXPECT_EQ(back.kind, Kind::GiveBonus);
+    EXPECT_EQ(std::tie(back.layer, back.frag, back.bonusKind, back.time), std::tie(bonus.layer, bonus.frag, bonus.bonusKind, bonus.time));
     EXPECT_EQ(MouseEventKind("<MouseRUp>"), Kind::RightUp);
     EXPECT_EQ(MouseEventKind("<MouseRUp"), std::nullopt);
     EXPECT_EQ(MouseEventKind("<NewFishkaInSteck>"), std::nullopt);
@@ -96,7 +108,7 @@ TEST(DemoFile, BadValuesReadAsZeroAndPositionsStayOnTheScreen) {
         {R"(<MouseLUp x="1" y="2" time="99999999999999999999999" />)", Kind::LeftUp, 0, 1, 2},
         {R"(<MouseRDown x="1 " y="+2" time="3x" />)", Kind::RightDown, 0, 0, 0},
         {R"(<MouseLDownx="1" y="2" time="3" />)", Kind::Ignored, 3, 0, 0},
-        {R"(<GiveBonus frag="3" time="40" />)", Kind::Ignored, 40, 0, 0},
+        {R"(<GiveBonus frag="3" time="40" />)", Kind::GiveBonus, 40, 0, 0},
         {R"(<MoveSteck time="50" incr="2"/>)", Kind::Ignored, 50, 0, 0},
         {"garbage", Kind::Ignored, 0, 0, 0},
     };

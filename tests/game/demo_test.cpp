@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/bonuses.h"
 #include "game/demo.h"
 #include "game/gameplay_input.h"
 #include "test_board.h"
@@ -98,6 +99,29 @@ TEST_F(DemoTest, PiecesEnterTheQueueAsRecordedAndUnknownTypesAreLeftOut) {
     EXPECT_EQ(s.pieces[1].colour, kColourYellow);
     EXPECT_EQ(s.pieces[0].contactTime, 1300);
     EXPECT_EQ(random.Next(1000000), untouched.Next(1000000));
+}
+
+// A sign comes back where it was recorded; one off the level, on a taken cell or of no known
+// kind is left out, and no sign is ever born at random while the demo plays.
+TEST_F(DemoTest, BonusSignsComeBackAsRecordedAndBadOnesAreLeftOut) {
+    const auto bonus = [](int layer, int frag, int kind) {
+        DemoEvent e = Event(Kind::GiveBonus, 100);
+        e.layer = layer;
+        e.frag = frag;
+        e.bonusKind = kind;
+        return e;
+    };
+    const int free = FragAt(0, 0);
+    const int taken = FragAt(1, 0);
+    DemoScript script{0, {bonus(0, free, kBonusSun), bonus(0, free, kBonusWater), bonus(1, free, kBonusSun),
+                          bonus(0, taken, kBonusSun), bonus(0, FragAt(2, 0), kBonusSun), bonus(0, free, 9),
+                          Event(Kind::MouseMove, 900)}};
+    ASSERT_TRUE(Start(script));
+    s.layers[0].AppendOccupied(taken, 0, 0);
+    Play(1100);
+    ASSERT_EQ(s.bonuses.size(), 1u);
+    EXPECT_EQ(s.bonuses[0].frag, free);
+    EXPECT_EQ(s.bonuses[0].kind, kBonusSun);
 }
 
 TEST_F(DemoTest, ALevelThatCannotStartChangesNothing) {

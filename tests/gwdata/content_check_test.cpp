@@ -7,6 +7,7 @@
 #include "tools/gwdata/piece_catalog.h"
 #include "tools/gwdata/pictures/cat_pictures.h"
 #include "tools/gwdata/pictures/effect_pictures.h"
+#include "tools/gwdata/pictures/town_life_pictures.h"
 #include "shipped_scenes.h"
 
 namespace gwdata {
@@ -31,8 +32,10 @@ ContentIndex Content(const std::function<void(std::vector<DataEntry>&)>& edit = 
       }
     }
   }
-  for (const Picture& picture : DrawEffectPictures()) {
-    pictures.push_back(picture.name);
+  for (const auto& drawn : {DrawEffectPictures(), DrawTownLifePictures()}) {
+    for (const Picture& picture : drawn) {
+      pictures.push_back(picture.name);
+    }
   }
   for (const CatStrip& strip : CatStrips()) {
     pictures.push_back(strip.picture);

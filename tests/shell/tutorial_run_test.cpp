@@ -56,7 +56,7 @@ TEST_F(TutorialRun, FollowingTheHintsPassesEveryStepOfTheFirstLevel) {
     NewGame();
     ASSERT_TRUE(PassUntil([&] { return Session().gameState == GameState::Playing; }));
     EXPECT_EQ(engine_.Report().TutorialStep, 1);
-    engine_.EnableAutoplay();
+    engine_.EnableAutoplay(false);
     std::vector<int> steps{Session().tutorialStep};
     std::vector<std::string> windows;
     const bool won = PassUntil(

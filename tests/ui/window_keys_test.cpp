@@ -86,7 +86,8 @@ TEST_F(WindowKeysTest, EnterWithoutFocusPressesTheDefaultButton) {
 // The screen flow handles Escape over the level and in the game menu; everywhere else Escape
 // presses the window's cancel or close button, or the only button of a window that has one.
 TEST_F(WindowKeysTest, EscapeClosesOnlyThroughAButtonAndNeverSkipsAnOnlyOk) {
-    const std::set<std::string> noEscape = {"WTitle", "WBetweenLevel", "WGameMode", "WGame", "WGameMenu"};
+    // The offer of a saved level keeps it when Escape is pressed: neither of its buttons is a way out.
+    const std::set<std::string> noEscape = {"WTitle", "WBetweenLevel", "WGameMode", "WGame", "WGameMenu", "WResumeLevel"};
     for (Form* window : TopWindows()) {
         Open(window->Name());
         std::vector<InterfaceObject*> buttons;
