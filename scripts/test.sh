@@ -26,7 +26,10 @@ echo "== sanitizer build of the tests"
 cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DGW_SANITIZE=ON \
   -DGW_BENCH=OFF -DGW_DATA=OFF -DGW_DATA_DIR="$root/build/data" >/dev/null
 cmake --build "$root/build-asan" -j"$jobs"
+# The whole-level playthroughs ran above; under the sanitizers they would take most of an hour,
+# and every code path they use is also run here by the shorter tests.
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  GTEST_FILTER='-AutoplayLevels.*:EndToEnd.ScriptedGameGoesFromTheTitleThroughALevelToTheMap' \
   ctest --test-dir "$root/build-asan" --output-on-failure -j"$jobs"
 
 echo "== fuzz targets"

@@ -144,9 +144,8 @@ TEST_F(KeysAndPadTest, KeysThrowThePieceAndTabReachesTheGameBarWithoutStealingPl
     Key(vk::Back);
     EXPECT_EQ(game.Session().hand, -1);
     EXPECT_TRUE(game.Session().dropSection.closed);
-    // Tab walks the game bar (Hurry, then Help); Enter presses the focused button rather than
-    // putting anything on the board.
-    Key(vk::Tab);
+    // Tab walks the game bar (Help first: the piece button is for developers only); Enter presses
+    // the focused button rather than putting anything on the board.
     Key(vk::Tab);
     Key(vk::Return);
     EXPECT_EQ(Top(), "WHelp");

@@ -81,7 +81,7 @@ protected:
 TEST_F(LevelResume, AQuitLevelContinuesExactlyAndPlaysOnToAWin) {
     Play({"200 text Anna\n300 key Enter\n600 quit\n"});
     // The autoplay player places pieces for a while, then the window is closed.
-    const std::string quit = Play({"20000 quit\n", std::nullopt, 3, true, true});
+    const std::string quit = Play({"24000 quit\n", std::nullopt, 3, true, true});
     ASSERT_EQ(Field(quit, "GameState"), "1") << quit;
     ASSERT_NE(Field(quit, "PiecesPlaced"), "0") << quit;
     ASSERT_TRUE(std::filesystem::exists(Saved()));
