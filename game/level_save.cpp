@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "game/bonuses.h"
 #include "game/layer_lights.h"
 
 namespace gw {
@@ -181,6 +182,13 @@ void ReadLine(Words& w, LevelSave& save) {
         save.pieces.push_back(ReadPiece(w));
     } else if (key == "layer") {
         save.layers.push_back(ReadLayer(w));
+    } else if (key == "bonus") {
+        Bonus bonus;
+        bonus.layer = w.Int(0, INT32_MAX);
+        bonus.frag = w.Int(0, INT32_MAX);
+        bonus.kind = w.Int(kBonusFlake, kBonusBoom);
+        bonus.birth = w.Time();
+        save.bonuses.push_back(bonus);
     } else {
         w.Fail("unknown entry");
     }
@@ -272,6 +280,12 @@ void CheckAgainstLevel(const LevelSave& save, const GameContext& ctx) {
             throw LevelSaveError("saved level: piece type " + std::to_string(p.type) + " is not in the board");
         }
     }
+    for (const Bonus& b : save.bonuses) {
+        if (b.layer >= static_cast<int>(ctx.session.layers.size()) || !ctx.session.layers[static_cast<std::size_t>(b.layer)].HasFrag(b.frag)) {
+            throw LevelSaveError("saved level: a bonus lies on cell " + std::to_string(b.frag) + " of layer " +
+                                 std::to_string(b.layer) + ", which the level does not have");
+        }
+    }
 }
 
 }  // namespace
@@ -312,6 +326,10 @@ LevelSave CaptureLevel(const GameSession& s, int64_t clock) {
         save.layers.push_back(
             {layer.active, layer.complete, layer.variant, layer.occupied, layer.occupiedTypes, layer.occupiedPieces});
     }
+    save.bonuses = s.bonuses;
+    for (Bonus& b : save.bonuses) {
+        b.birth = Relative(b.birth, clock);
+    }
     return save;
 }
 
@@ -341,6 +359,9 @@ std::string WriteLevelSave(const LevelSave& save) {
     for (const SavedLayer& layer : save.layers) {
         WriteLayer(out, layer);
     }
+    for (const Bonus& b : save.bonuses) {
+        out << "bonus " << b.layer << ' ' << b.frag << ' ' << b.kind << ' ' << TimeText(b.birth) << '\n';
+    }
     out << "end\n";
     return out.str();
 }
@@ -363,7 +384,8 @@ LevelSave ReadLevelSave(const std::string& text) {
         Words words(std::move(split), number);
         ended = words.Key() == "end";
         if (!ended) {
-            if (words.Key() != "piece" && words.Key() != "layer" && !seen.insert(words.Key()).second) {
+            const bool repeats = words.Key() == "piece" || words.Key() == "layer" || words.Key() == "bonus";
+            if (!repeats && !seen.insert(words.Key()).second) {
                 words.Fail("given twice");
             }
             ReadLine(words, save);
@@ -419,6 +441,10 @@ void ApplyLevelSave(const LevelSave& save, GameContext& ctx, int64_t now) {
         layer.occupiedTypes = saved.occupiedTypes;
         layer.occupiedPieces = saved.occupiedPieces;
         RecomputeLayerLights(ctx.geo, layer);
+    }
+    s.bonuses = save.bonuses;
+    for (Bonus& b : s.bonuses) {
+        b.birth = Absolute(b.birth, now);
     }
     s.gameState = GameState::Playing;
 }

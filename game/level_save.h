@@ -58,6 +58,7 @@ struct LevelSave {
     std::vector<int> queue;
     int hand = -1;
     std::vector<SavedLayer> layers;
+    std::vector<Bonus> bonuses;  // births relative like every time
 };
 
 // The level in play, read at the level's clock time `clock`.

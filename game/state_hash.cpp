@@ -83,6 +83,13 @@ uint64_t StateHash(const GameSession& s) {
     h.Add(s.queueHold);
     h.Add(s.catMind);
     h.Add(SinceStart(s.catMindTime, s.timers));
+    h.Add(static_cast<int64_t>(s.bonuses.size()));
+    for (const Bonus& b : s.bonuses) {
+        h.Add(b.layer);
+        h.Add(b.frag);
+        h.Add(b.kind);
+        h.Add(SinceStart(b.birth, s.timers));
+    }
     return h.Value();
 }
 

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <algorithm>
 
+#include "game/bonuses.h"
 #include "game/level_save.h"
 #include "game/level_save_file.h"
 #include "game/state_hash.h"
@@ -26,7 +27,8 @@ void AddLevelLayers(BoardFixture& f) {
 }
 
 // A level in the middle of play at clock 50000: pieces on the board, in the queue and in the
-// hand, a closed drop section, running and unset timers, the cat thinking, the tutorial on.
+// hand, a closed drop section, running and unset timers, the cat thinking, the tutorial on,
+// two bonus signs waiting.
 void PlayHalfALevel(BoardFixture& f) {
     AddLevelLayers(f);
     f.s.layers[0].variant = {2, 0, 1, 1, 2};
@@ -58,6 +60,7 @@ void PlayHalfALevel(BoardFixture& f) {
     f.s.timers.recolourTime = -1;
     f.s.timers.levelStart = 20000;
     f.s.viewOffset = 140;
+    f.s.bonuses = {{0, FragAt(2, 0), kBonusWater, 47000}, {1, FragAt(1, 0), kBonusSun, 49500}};
 }
 
 std::string SavedText(const GameSession& s, int64_t clock) { return WriteLevelSave(CaptureLevel(s, clock)); }
@@ -81,6 +84,9 @@ TEST(LevelSave, ContinuedOnALaterClockTheLevelIsExactlyAsSaved) {
     EXPECT_EQ(fresh.s.layers[0].variant, (std::vector<int>{2, 0, 1, 1, 2}));
     EXPECT_EQ(fresh.s.hand, 3);
     EXPECT_EQ(fresh.s.gameMode, kGameModeNoLose);
+    ASSERT_EQ(fresh.s.bonuses.size(), 2u);
+    EXPECT_EQ(fresh.s.bonuses[0].birth, 4000);
+    EXPECT_EQ(fresh.s.bonuses[1].kind, kBonusSun);
 }
 
 TEST(LevelSave, AStateHashDoesNotDependOnWhenTheLevelWasPlayed) {
@@ -89,7 +95,8 @@ TEST(LevelSave, AStateHashDoesNotDependOnWhenTheLevelWasPlayed) {
     const uint64_t before = StateHash(a.s);
     for (int64_t* t : {&a.s.timers.nextNewPiece, &a.s.timers.nextBonusCheck, &a.s.timers.lastAction,
                        &a.s.timers.nextAlarm, &a.s.timers.levelStart, &a.s.dropSection.reopenTime,
-                       &a.s.dropSection.acceleratedUntil, &a.s.catMindTime}) {
+                       &a.s.dropSection.acceleratedUntil, &a.s.catMindTime, &a.s.bonuses[0].birth,
+                       &a.s.bonuses[1].birth}) {
         *t += 123456;
     }
     for (Piece& p : a.s.pieces) {
@@ -137,6 +144,7 @@ TEST(LevelSave, DamagedFilesAreRefusedWithTheReason) {
         {Replace(text, "scores 1234", "scores 99999999999"), "outside"},
         {Replace(text, "where 2 3 1 0", "where 2 3 7 0"), "7 is outside 1..2"},
         {Replace(text, "\nend", "\nlayer 1 0 0 1 0 0 9\nend"), "a layer names piece 9 of 4"},
+        {Replace(text, "\nend", "\nbonus 0 0 7 0\nend"), "7 is outside 2..5"},
     };
     for (const auto& c : cases) {
         try {
@@ -163,6 +171,8 @@ TEST(LevelSave, ASaveThatDoesNotFitItsLevelChangesNothing) {
         {[](LevelSave& l) { l.layers[0].occupied[1] = l.layers[0].occupied[0]; }, "is not a free cell of its layer"},
         {[](LevelSave& l) { l.layers[0].occupiedTypes[0] = 999; }, "cell type 999 is not in the board"},
         {[](LevelSave& l) { l.pieces[2].type = 9999; }, "piece type 9999 is not in the board"},
+        {[](LevelSave& l) { l.bonuses[1].frag = FragAt(2, 0); }, "a bonus lies on cell"},
+        {[](LevelSave& l) { l.bonuses[0].layer = 2; }, "a bonus lies on cell"},
         // Saves made in code, not read from a file, are held to the same rules.
         {[](LevelSave& l) { l.layers[0].occupiedPieces.pop_back(); }, "cell lists differ in length"},
         {[](LevelSave& l) { l.timers.clear(); }, "0 timers where there are 7"},

@@ -113,6 +113,20 @@ protected:
         engine_.FormCreate();
         engine_.FormActivate();
     }
+    // Level 4 of the first scene in play, with its first pieces in the queue.
+    const Game& StartLevelInPlay() {
+        Start();
+        EXPECT_TRUE(engine_.StartLevelDirect(1, 3, false));
+        const Game& game = *engine_.TheGame();
+        for (int i = 0; i < 1000 && game.State() != GameState::Playing; ++i) {
+            Pass();
+        }
+        EXPECT_EQ(game.State(), GameState::Playing);
+        for (int i = 0; i < 60; ++i) {
+            Pass();  // the first pieces land in the queue
+        }
+        return game;
+    }
     // One pass of the main loop `ms` after the previous one.
     void Pass(uint32_t ms = 16) {
         clock_.Advance(ms);

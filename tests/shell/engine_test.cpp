@@ -50,16 +50,7 @@ TEST_F(EngineTest, StartUpReachesTheTitleWithTheWorkSurfaces) {
 class PausedLevelTest : public EngineTest {
 protected:
     const Game& StartPlaying() {
-        Start();
-        EXPECT_TRUE(engine_.StartLevelDirect(1, 3, false));
-        const Game& game = *engine_.TheGame();
-        for (int i = 0; i < 1000 && game.State() != GameState::Playing; ++i) {
-            Pass();
-        }
-        EXPECT_EQ(game.State(), GameState::Playing);
-        for (int i = 0; i < 60; ++i) {
-            Pass();  // the first pieces land in the queue
-        }
+        const Game& game = StartLevelInPlay();
         TakeAnOrdinaryPiece(game);
         Click(735, 547);  // the drop section
         EXPECT_TRUE(game.Session().dropSection.closed);

@@ -17,19 +17,6 @@ namespace vk = platform::vk;
 
 class KeysAndPadTest : public EngineTest {
 protected:
-    const Game& StartPlaying() {
-        Start();
-        EXPECT_TRUE(engine_.StartLevelDirect(1, 3, false));
-        const Game& game = *engine_.TheGame();
-        for (int i = 0; i < 1000 && game.State() != GameState::Playing; ++i) {
-            Pass();
-        }
-        EXPECT_EQ(game.State(), GameState::Playing);
-        for (int i = 0; i < 60; ++i) {
-            Pass();  // the first pieces land in the queue
-        }
-        return game;
-    }
     void Pad(int button) {
         Event e;
         e.key = button;
@@ -74,7 +61,7 @@ protected:
 // A until a piece is in the hand, up onto the board, then A, turning with Y, and stepping left
 // until the piece lies on the board.
 TEST_F(KeysAndPadTest, AControllerStreamPicksUpAPieceAndPutsItOnTheBoard) {
-    const Game& game = StartPlaying();
+    const Game& game = StartLevelInPlay();
     Plain(EventType::PadAdded);
     for (int k = 0; k < 12; ++k) {
         Pad(pad::DpadDown);
@@ -107,7 +94,7 @@ TEST_F(KeysAndPadTest, AControllerStreamPicksUpAPieceAndPutsItOnTheBoard) {
 }
 
 TEST_F(KeysAndPadTest, StartOpensTheMenuBClosesItAndAPulledOutPadPausesPlay) {
-    const Game& game = StartPlaying();
+    const Game& game = StartLevelInPlay();
     Pad(pad::Start);
     EXPECT_EQ(Top(), "WGameMenu");
     EXPECT_EQ(game.State(), GameState::Paused);
@@ -124,7 +111,7 @@ TEST_F(KeysAndPadTest, StartOpensTheMenuBClosesItAndAPulledOutPadPausesPlay) {
 }
 
 TEST_F(KeysAndPadTest, KeysThrowThePieceAndTabReachesTheGameBarWithoutStealingPlay) {
-    const Game& game = StartPlaying();
+    const Game& game = StartLevelInPlay();
     // The mouse rests on a queue piece; the first key shows the cursor there and picks it up.
     const GameSession& s = game.Session();
     for (size_t slot = 0; slot < s.queue.size(); ++slot) {
