@@ -22,14 +22,14 @@ const char* LevelMapScreen::PointPicture(int i, int completedLevels) {
 // The map is repainted under every changed area before the windows draw over it, so a window
 // that closes leaves the map behind, not the screen before it. The path and the marker are
 // repainted with it each frame.
-void LevelMapScreen::Draw(uint32_t, const std::function<void()>& drawWindows) {
+void LevelMapScreen::Draw(uint32_t now, const std::function<void()>& drawWindows) {
     if (!host_.HasPicture(kMapPicture)) {
         host_.LoadPicture(kMapPicture, false);
         redraw_.AddRedrawRect(kWholeScreen);
     }
     MarkPathDirty();
     redraw_.CopyRects(surfaces_, kMapPicture, kFrame);
-    DrawPath();
+    DrawPath(now);
     drawWindows();
     redraw_.CopyRects(surfaces_, kFrame, "MemorySurface");
 }
@@ -45,12 +45,12 @@ void LevelMapScreen::MarkPathDirty() {
         }
     }
     Rect area;
-    if (marker_.LastCovered(area)) {
+    if (markerArea_.LastCovered(area)) {
         redraw_.AddRedrawRect(area);
     }
 }
 
-void LevelMapScreen::DrawPath() {
+void LevelMapScreen::DrawPath(uint32_t now) {
     for (std::size_t i = 0; i < points_.size(); ++i) {
         const std::string picture = PointPicture(static_cast<int>(i), session_.completedLevels);
         if (surfaces_.FindSurface(picture) != nullptr) {
@@ -59,18 +59,18 @@ void LevelMapScreen::DrawPath() {
                                            points_[i].y - size.height / 2, 255);
         }
     }
-    const int now = session_.completedLevels;
-    if (now >= 0 && now < static_cast<int>(points_.size())) {
-        DrawMarker("efMap.xml", points_[static_cast<std::size_t>(now)].x, points_[static_cast<std::size_t>(now)].y);
-        DrawMarker("efMapCat.xml", points_[static_cast<std::size_t>(now)].x, points_[static_cast<std::size_t>(now)].y);
+    MapMarker::Spot spot;
+    if (marker_.Follow(points_, session_.completedLevels, now, spot)) {
+        DrawMarker("efMap.xml", spot.x, spot.y);
+        DrawMarker("efMapCat.xml", spot.x, spot.y);
     }
-    marker_.Report(redraw_, surfaces_.Width(), surfaces_.Height());
+    markerArea_.Report(redraw_, surfaces_.Width(), surfaces_.Height());
 }
 
 void LevelMapScreen::DrawMarker(const char* prototype, int x, int y) {
     const ParticleEffect* effect = effects_ != nullptr ? effects_->Prototypes().Find(prototype) : nullptr;
     if (effect != nullptr) {
-        effects_->DrawEffect(*effect, kFrame, x, y, std::nullopt, 255, 0xffffff, 0, marker_);
+        effects_->DrawEffect(*effect, kFrame, x, y, std::nullopt, 255, 0xffffff, 0, markerArea_);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "game/game_host.h"
 #include "game/game_params.h"
 #include "game/game_session.h"
+#include "game/map_marker.h"
 #include "game/screen.h"
 #include "gfx/redraw_list.h"
 #include "gfx/surface_engine.h"
@@ -15,7 +16,8 @@ namespace gw {
 class ScreenEffects;
 
 // The level map between two levels: "map.jpg" with the path of the game's levels, the levels
-// played so far marked done and the marker (with the cat's paw prints) on the one to play next,
+// played so far marked done and the marker (with the cat's paw prints) on the one to play next
+// (walking there from the level just won),
 // under the map's windows.
 class LevelMapScreen : public Screen {
 public:
@@ -33,7 +35,7 @@ public:
 
 private:
     void MarkPathDirty();
-    void DrawPath();
+    void DrawPath(uint32_t now);
     void DrawMarker(const char* prototype, int x, int y);
 
     const GameSession& session_;
@@ -42,7 +44,8 @@ private:
     RedrawList& redraw_;
     ScreenEffects* effects_;
     std::vector<MapPathPoint> points_;
-    CoveredArea marker_;
+    MapMarker marker_;
+    CoveredArea markerArea_;
 };
 
 }  // namespace gw

@@ -5,6 +5,7 @@
 #include "core/random_source.h"
 #include "game/cat_animation.h"
 #include "game/level_map_screen.h"
+#include "game/map_marker.h"
 #include "game/title_fish.h"
 
 namespace gw::test {
@@ -97,6 +98,46 @@ TEST(LevelMap, PointsShowTheLevelsDoneTheCurrentOneAndTheRest) {
     EXPECT_STREQ(LevelMapScreen::PointPicture(2, 2), "MapPointNow.png");
     EXPECT_STREQ(LevelMapScreen::PointPicture(3, 2), "MapPoint.png");
     EXPECT_STREQ(LevelMapScreen::PointPicture(0, 0), "MapPointNow.png");
+}
+
+class MapMarkerTest : public ::testing::Test {
+protected:
+    std::pair<int, int> At(int current, uint32_t now) {
+        MapMarker::Spot spot{-1, -1};
+        EXPECT_TRUE(marker.Follow(path, current, now, spot));
+        return {spot.x, spot.y};
+    }
+
+    std::vector<MapPathPoint> path{{100, 400}, {300, 200}, {500, 200}, {700, 100}};
+    MapMarker marker;
+};
+
+// Back from a won level the marker walks from that level's point to the next, eased at both
+// ends, and then stays there.
+TEST_F(MapMarkerTest, WalksFromTheLevelJustWonToTheNextPoint) {
+    EXPECT_EQ(At(1, 1000), std::make_pair(300, 200));
+    EXPECT_EQ(At(2, 5000), std::make_pair(300, 200));
+    EXPECT_EQ(At(2, 5000 + MapMarker::kWalkTime / 2), std::make_pair(400, 200));
+    const auto early = At(2, 5000 + MapMarker::kWalkTime / 10);
+    EXPECT_GT(early.first, 300);
+    EXPECT_LT(early.first, 310);
+    EXPECT_EQ(At(2, 5000 + MapMarker::kWalkTime), std::make_pair(500, 200));
+    EXPECT_EQ(At(2, 90000), std::make_pair(500, 200));
+}
+
+// A new game, a saved game or another player's progress is not a step the player just made.
+TEST_F(MapMarkerTest, StandsStraightOnThePointForAnyOtherArrival) {
+    EXPECT_EQ(At(3, 1000), std::make_pair(700, 100));
+    EXPECT_EQ(At(0, 2000), std::make_pair(100, 400));
+    EXPECT_EQ(At(2, 3000), std::make_pair(500, 200));
+}
+
+TEST_F(MapMarkerTest, ShowsNothingPastTheEndOfThePathAndStartsAfreshAfterIt) {
+    MapMarker::Spot spot;
+    EXPECT_FALSE(marker.Follow(path, 4, 1000, spot));
+    EXPECT_FALSE(marker.Follow(path, -1, 1000, spot));
+    EXPECT_FALSE(marker.Follow({}, 0, 1000, spot));
+    EXPECT_EQ(At(0, 2000), std::make_pair(100, 400));
 }
 
 }  // namespace
