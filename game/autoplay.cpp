@@ -197,13 +197,11 @@ void Autoplay::ActWithPiece(std::vector<platform::Event>& out) {
 
 void Autoplay::ActEmptyHand(std::vector<platform::Event>& out) {
     const GameSession& s = ctx_.session;
-    // The cat's power is used as soon as it is offered, with one click per offer (the mouse's:
-    // the key cursor does not reach the cat). A recorded demo leaves it: the power is drawn at
-    // random and would not play back the same.
-    if (keys_ == nullptr && !ctx_.hooks.Demo().IsRecording() && s.catMind >= 0 && ctx_.hooks.Cat().IsCatIdle() && s.catMindTime != clickedMind_) {
+    // The cat's power is used as soon as it is offered, once per offer. A recorded demo leaves
+    // it: the power is drawn at random and would not play back the same.
+    if (!ctx_.hooks.Demo().IsRecording() && s.catMind >= 0 && ctx_.hooks.Cat().IsCatIdle() && s.catMindTime != clickedMind_) {
         clickedMind_ = s.catMindTime;
-        hands_->Choose(out, KeySpot{}, {(s.catBodyRect.left + s.catBodyRect.right) / 2,
-                                        (s.catBodyRect.top + s.catBodyRect.bottom) / 2});
+        hands_->CallCat(out);
         return;
     }
     if (FilledSlots() >= kCrowdedQueue && UseBomb(out)) {

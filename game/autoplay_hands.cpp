@@ -2,13 +2,13 @@
 
 #include <deque>
 
+#include "game/piece_queue.h"
 #include "platform/key_codes.h"
 
 namespace gw {
 
 namespace {
 
-constexpr ScreenSpot kDropCentre{735, 548};
 constexpr KeyDirection kDirections[] = {KeyDirection::Left, KeyDirection::Right, KeyDirection::Up, KeyDirection::Down};
 
 void Click(std::vector<platform::Event>& out, int x, int y, platform::MouseButton button) {
@@ -65,7 +65,11 @@ public:
         Click(out, ctx_.session.mouseX, ctx_.session.mouseY, platform::MouseButton::Right);
     }
     void Throw(std::vector<platform::Event>& out) override {
-        Click(out, kDropCentre.x, kDropCentre.y, platform::MouseButton::Left);
+        Click(out, kDropSectionX, kDropSectionClickY, platform::MouseButton::Left);
+    }
+    void CallCat(std::vector<platform::Event>& out) override {
+        const ClickRect& cat = ctx_.session.catBodyRect;
+        Click(out, (cat.left + cat.right) / 2, (cat.top + cat.bottom) / 2, platform::MouseButton::Left);
     }
 
 private:
@@ -94,6 +98,7 @@ public:
     }
     void Turn(std::vector<platform::Event>& out) override { Key(out, 'E'); }
     void Throw(std::vector<platform::Event>& out) override { Key(out, platform::vk::Back); }
+    void CallCat(std::vector<platform::Event>& out) override { Key(out, 'C'); }
 
 private:
     const GameContext& ctx_;

@@ -20,6 +20,8 @@ public:
     virtual void Turn(std::vector<platform::Event>& out) = 0;
     // Throws the held piece onto the drop section.
     virtual void Throw(std::vector<platform::Event>& out) = 0;
+    // Uses the power the cat offers.
+    virtual void CallCat(std::vector<platform::Event>& out) = 0;
 };
 
 std::unique_ptr<AutoplayHands> MakeMouseHands(const GameContext& ctx);

@@ -8,8 +8,6 @@ namespace gw {
 
 namespace {
 
-constexpr int kAltitudeStep = 25;
-
 void Slide(GameContext& ctx, const char* picture, const char* path) {
     EffectRequest e;
     e.name = picture;

@@ -12,6 +12,9 @@ struct BoardPoint {
     int32_t y = 0;
 };
 
+// Each step of a layer's altitude lifts it this many pixels on screen, drawn and clicked alike.
+inline constexpr int kAltitudeStep = 25;
+
 inline constexpr int kMaxFragVertices = 10;
 
 struct FragType {

@@ -18,7 +18,6 @@ bool HasLowerFragOfPiece(const Layer& layer, int frag, int piece) {
     return false;
 }
 
-constexpr int kAltitudeStep = 25;
 // A multi-cell piece's picture starts this far above the frag it is drawn at.
 constexpr int kBigPieceRaise = 23;
 

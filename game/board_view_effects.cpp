@@ -2,6 +2,7 @@
 
 #include "fx/screen_effects.h"
 #include "game/board_view.h"
+#include "game/piece_queue.h"
 
 namespace gw {
 
@@ -9,9 +10,6 @@ namespace {
 
 const std::string kDropSectionEffect = "efDropSection.xml";
 const std::string kBombEffect = "efBomb.xml";
-// The middle of the drop section's whirlpool.
-constexpr int kDropSectionX = 735;
-constexpr int kDropSectionY = 545;
 constexpr uint32_t kWhite = 0xffffff;
 
 }  // namespace
@@ -27,7 +25,7 @@ void BoardView::DrawEffectList(bool lower, const std::string& dest) {
 void BoardView::DrawDropSectionEffect(const std::string& dest) {
     const ParticleEffect* effect = effects_ != nullptr ? effects_->Prototypes().Find(kDropSectionEffect) : nullptr;
     if (effect != nullptr) {
-        effects_->DrawEffect(*effect, dest, kDropSectionX, kDropSectionY, std::nullopt, 255, kWhite, 0, effectArea_);
+        effects_->DrawEffect(*effect, dest, kDropSectionX, kDropSectionEffectY, std::nullopt, 255, kWhite, 0, effectArea_);
     }
 }
 

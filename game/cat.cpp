@@ -10,8 +10,6 @@ namespace gw {
 
 namespace {
 
-constexpr int kAltitudeStep = 25;
-
 // How the cat takes a caught bonus: its animation after a delay and the sounds that go with it.
 struct Reaction {
     int animation;

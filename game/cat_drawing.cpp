@@ -5,7 +5,6 @@ namespace gw {
 
 namespace {
 
-constexpr int kAltitudeStep = 25;
 constexpr const char* kBubble = "CatMind.png";
 // Where the bubble and its icon sit from the cat point.
 constexpr int kBubbleDx = 20;

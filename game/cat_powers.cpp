@@ -13,12 +13,9 @@ namespace {
 // How long a paint drop falls and splashes before the piece takes its colour.
 constexpr int64_t kDropLength = 950;
 constexpr int kBombStep = 70;
-constexpr int kAltitudeStep = 25;
 // Where the queue's pieces gather, for the paint splash over them.
 constexpr int kQueueCentreX = 629;
 constexpr int kQueueCentreY = 399;
-constexpr int kDropSectionX = 735;
-constexpr int kDropSectionY = 545;
 
 }  // namespace
 
@@ -114,7 +111,7 @@ void CatPowers::DropSection(int64_t now) {
     e.name = "AccelerateDP";
     e.file = "efAccelerationDP.xml";
     e.x = kDropSectionX;
-    e.y = kDropSectionY;
+    e.y = kDropSectionEffectY;
     ctx_.host.StartEffect(e);
     ctx_.session.dropSection.acceleratedUntil = now + 20000;
     ctx_.host.PlaySound("CatMagicPortal.ogg");

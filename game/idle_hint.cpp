@@ -7,7 +7,6 @@ namespace gw {
 
 namespace {
 
-constexpr int kAltitudeStep = 25;
 // The arrows sit a little above the cell and the piece they show.
 constexpr int kArrowX = 25;
 constexpr int kArrowY = -5;

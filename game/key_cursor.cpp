@@ -9,8 +9,7 @@ namespace gw {
 
 namespace {
 
-constexpr int kAltitudeStep = 25;
-constexpr ScreenSpot kDropCentre{735, 548};
+constexpr ScreenSpot kDropCentre{kDropSectionX, kDropSectionClickY};
 // A queue click lands this far inside the slot's top-left, on the piece itself.
 constexpr ScreenSpot kSlotClick{23, 25};
 // How much a step sideways of the arrow counts against a spot, against a step along it.

@@ -1,13 +1,11 @@
 #include "game/key_play.h"
 
+#include "game/piece_queue.h"
 #include "platform/key_codes.h"
 
 namespace gw {
 
 namespace {
-
-constexpr int kDropX = 735;
-constexpr int kDropY = 548;
 
 std::optional<KeyDirection> DirectionOf(KeyAction action) {
     switch (action) {
@@ -52,6 +50,8 @@ KeyAction KeyActionOf(int key) {
             return KeyAction::TurnBackward;
         case vk::Back:
             return KeyAction::Throw;
+        case 'C':
+            return KeyAction::Cat;
         default:
             return KeyAction::None;
     }
@@ -65,6 +65,10 @@ bool KeyPlay::Playable(const std::string& topWindow) const {
 bool KeyPlay::Act(KeyAction action, int64_t now, const std::string& topWindow) {
     if (action == KeyAction::None || !Playable(topWindow)) {
         return false;
+    }
+    if (action == KeyAction::Cat) {
+        CallCat(now);
+        return true;
     }
     const bool wasVisible = visible_ && Cursor().has_value();
     if (!wasVisible) {
@@ -144,7 +148,7 @@ void KeyPlay::Throw(int64_t now, const std::string& topWindow) {
     if (ctx_.session.hand < 0) {
         return;
     }
-    input_.MouseDown(GameMouseButton::Left, 0, kDropX, kDropY, now, topWindow);
+    input_.MouseDown(GameMouseButton::Left, 0, kDropSectionX, kDropSectionClickY, now, topWindow);
     input_.MouseUp(GameMouseButton::Left);
     if (const std::optional<KeySpot> at = Cursor()) {
         spot_ = *at;
@@ -155,6 +159,14 @@ void KeyPlay::Throw(int64_t now, const std::string& topWindow) {
 void KeyPlay::PointMouseAt(const KeySpot& spot, int64_t now, const std::string& topWindow) {
     const ScreenSpot point = ActionPoint(spot, HeldCells());
     input_.MouseMove(point.x, point.y, now, topWindow);
+}
+
+// The power the cat offers is used as a click on the resting cat uses it; unlike a click, the
+// key never puts the held piece down on the way, so it works whatever the hand holds.
+void KeyPlay::CallCat(int64_t now) {
+    if (ctx_.session.catMind >= 0 && ctx_.hooks.Cat().IsCatIdle()) {
+        ctx_.hooks.Cat().MakeCatMind(now);
+    }
 }
 
 int KeyPlay::HeldCells() const {

@@ -10,10 +10,10 @@
 namespace gw {
 
 // What a key (or a controller button, mapped to one) asks of the level.
-enum class KeyAction { None, Left, Right, Up, Down, Press, TurnForward, TurnBackward, Throw };
+enum class KeyAction { None, Left, Right, Up, Down, Press, TurnForward, TurnBackward, Throw, Cat };
 
 // The action of a key number (platform key codes): arrows and W A S D move, Space and Enter
-// press, E and Page Down turn forward, Q and Page Up turn back, Backspace throws.
+// press, E and Page Down turn forward, Q and Page Up turn back, Backspace throws, C calls the cat.
 KeyAction KeyActionOf(int key);
 
 // Plays the level from the keyboard: a cursor that stands on queue slots, board cells and the
@@ -39,6 +39,7 @@ private:
     void Move(KeyDirection direction, int64_t now, const std::string& topWindow);
     void Press(int64_t now, const std::string& topWindow);
     void Throw(int64_t now, const std::string& topWindow);
+    void CallCat(int64_t now);
     void PointMouseAt(const KeySpot& spot, int64_t now, const std::string& topWindow);
     void ShowAtMouse();
     int HeldCells() const;

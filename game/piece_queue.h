@@ -23,6 +23,11 @@ inline constexpr int kBigPieceShiftY = 46;
 bool InQueueArea(int x, int y);
 // The drop section rectangle (675, 500)-(795, 595), bounds included.
 bool InDropSection(int x, int y);
+// A click in the middle of the drop section throws the held piece; its effects (the portal's
+// glow, the cat's acceleration) stand a little higher.
+inline constexpr int kDropSectionX = 735;
+inline constexpr int kDropSectionClickY = 548;
+inline constexpr int kDropSectionEffectY = 545;
 // More than 15 slots and slot 14 taken.
 bool IsQueueFull(const GameSession& s);
 

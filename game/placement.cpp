@@ -9,8 +9,6 @@ namespace gw {
 
 namespace {
 
-constexpr int kAltitudeStep = 25;
-
 struct ProbeOffset {
     int dx;
     int dy;

@@ -8,8 +8,6 @@ namespace gw {
 
 namespace {
 
-constexpr int kAltitudeStep = 25;
-
 // Empties every slot of the piece (all four of a multi-cell piece) and removes it from the list.
 void RemoveFromQueue(GameContext& ctx, int piece) {
     std::replace(ctx.session.queue.begin(), ctx.session.queue.end(), piece, -1);

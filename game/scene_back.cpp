@@ -10,8 +10,6 @@ namespace gw {
 
 namespace {
 
-constexpr int kAltitudeStep = 25;
-
 std::vector<PictureMapEntry> ReadPictureMapOf(const XmlTag& root) {
     std::vector<PictureMapEntry> map;
     const XmlTag* tag = root.TagByName("PictureMap");

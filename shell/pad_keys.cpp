@@ -27,6 +27,7 @@ std::optional<int> ButtonKey(int button, bool playing) {
         case pad::A: return vk::Return;
         case pad::X: return 'Q';
         case pad::Y: return 'E';
+        case pad::Back: return playing ? std::optional<int>('C') : std::nullopt;
         case pad::B: return playing ? vk::Back : vk::Escape;
         case pad::Start: return vk::Escape;
         case pad::RightShoulder: return vk::Tab;

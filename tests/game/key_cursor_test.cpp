@@ -204,6 +204,28 @@ TEST_F(KeyPlayTest, TurnsAndThrowsTheHeldPieceAndLeavesOtherKeysAndWindowsAlone)
     EXPECT_NE(keys.Cursor()->kind, SpotKind::Drop);  // throwing does not move the cursor
 }
 
+// C uses the power the cat offers without a trip across the board, even with a piece in hand
+// (which stays held), and does nothing while there is no power or the cat is busy.
+TEST_F(KeyPlayTest, CCallsTheCatOnlyWhileItOffersAPower) {
+    f.AddLayer({FragAt(1, 1)});
+    const int held = f.Hold("1", 300, 300);
+    struct Case {
+        int mind;
+        bool idle;
+        bool used;
+    };
+    for (const Case c : {Case{-1, true, false}, Case{2, false, false}, Case{2, true, true}}) {
+        f.hooks.calls.clear();
+        f.s.catMind = c.mind;
+        f.hooks.catIdle = c.idle;
+        EXPECT_TRUE(Press('C'));
+        EXPECT_EQ(f.hooks.Has("MakeCatMind"), c.used) << c.mind << " " << c.idle;
+        EXPECT_EQ(f.s.hand, held);
+        EXPECT_FALSE(keys.Visible());
+    }
+    EXPECT_FALSE(keys.Act(KeyAction::Cat, 1000, "WGameMenu"));
+}
+
 TEST_F(KeyPlayTest, APieceOfSeveralCellsPutsItsFirstCellOnTheCursor) {
     const KeySpot spot{SpotKind::Cell, FragAt(1, 1), 0, 200, 300};
     const ScreenSpot one = ActionPoint(spot, 1);

@@ -190,11 +190,11 @@ TEST_F(TutorialTest, NoLessonsOutsideTheFirstLevelsOrWhenTurnedOff) {
         const char* what;
         void (*set)(GameSession&, RecordingHooks&);
     } cases[] = {
-        {"level started directly", [](GameSession& s, RecordingHooks&) { s.tutorialOff = true; }},
-        {"hints turned off", [](GameSession& s, RecordingHooks&) { s.hintsOff = true; }},
+        {"level started directly", [](GameSession& session, RecordingHooks&) { session.tutorialOff = true; }},
+        {"hints turned off", [](GameSession& session, RecordingHooks&) { session.hintsOff = true; }},
         {"demo playing", [](GameSession&, RecordingHooks& h) { h.demoPlaying = true; }},
-        {"second scene", [](GameSession& s, RecordingHooks&) { s.sceneNumber = 2; }},
-        {"fourth level", [](GameSession& s, RecordingHooks&) { s.levelNumber = 3; }},
+        {"second scene", [](GameSession& session, RecordingHooks&) { session.sceneNumber = 2; }},
+        {"fourth level", [](GameSession& session, RecordingHooks&) { session.levelNumber = 3; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -28,6 +28,7 @@ TEST(PadKeys, ButtonsAreTheKeysOfPlayAndOfTheWindows) {
         {pad::Y, true, 'E', 0},               {pad::B, true, vk::Back, 0},
         {pad::B, false, vk::Escape, 0},       {pad::Start, true, vk::Escape, 0},
         {pad::RightShoulder, false, vk::Tab, 0}, {pad::LeftShoulder, false, vk::Tab, platform::shift::Shift},
+        {pad::Back, true, 'C', 0},
     };
     for (const auto& c : cases) {
         PadKeys keys;
@@ -40,6 +41,7 @@ TEST(PadKeys, ButtonsAreTheKeysOfPlayAndOfTheWindows) {
     PadKeys keys;
     EXPECT_FALSE(keys.KeyFor(PadEvent(platform::EventType::PadUp, pad::A), true));
     EXPECT_FALSE(keys.KeyFor(PadEvent(platform::EventType::PadDown, pad::Guide), true));
+    EXPECT_FALSE(keys.KeyFor(PadEvent(platform::EventType::PadDown, pad::Back), false));
 }
 
 // One arrow per push: the stick must come back near the centre before it counts again, and a
