@@ -150,6 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "<CatPoint x=\"380\" y=\"260\"", "lies under the cat"},
         BrokenCase{"cat off the board", "Scene1_Level0.xml", "<CatPoint x=\"150\" y=\"450\"",
                    "<CatPoint x=\"150\" y=\"90\"", "puts the cat or its bubble off the board"},
+        BrokenCase{"cat left behind by the scrolled view", "Scene2_Level1.xml", "<CatPoint x=\"554\" y=\"440\"",
+                   "<CatPoint x=\"110\" y=\"440\"", "puts the cat or its bubble off the board"},
         BrokenCase{"picture map on a foreign frag", "Scene1_Level1.xml", "<Pic frag=\"180\"", "<Pic frag=\"179\"",
                    "names a frag or picture the level lacks"},
         BrokenCase{"piece on a foreign frag", "Scene1_Level2.xml", "</Frags>",

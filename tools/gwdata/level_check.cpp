@@ -67,11 +67,13 @@ void LevelChecker::CheckHeader(const gw::XmlTag& root) {
     Problem("DropSectionRegeneration must not be negative");
   }
   const gw::XmlTag* back = root.TagByName("BackPicture");
+  int backX = 0;
   if (!back) {
     Problem("BackPicture is missing");
   } else {
     CheckPicture(back->Text, "BackPicture");
-    if (Int(*back, "x", 0) < 0) {
+    backX = Int(*back, "x", 0);
+    if (backX < 0) {
       Problem("the background offset must not be negative");
     }
   }
@@ -79,11 +81,12 @@ void LevelChecker::CheckHeader(const gw::XmlTag& root) {
   if (!cat) {
     Problem("CatPoint is missing");
   } else {
-    cat_ = {Int(*cat, "x", 0, true), Int(*cat, "y", 0, true)};
+    // The cat stands on the scene: the view's background offset moves it on the screen.
+    cat_ = {Int(*cat, "x", 0, true) - backX, Int(*cat, "y", 0, true)};
     // The cat's body (x - 50, y - 50)-(x + 50, y + 100) and its thought bubble up to
     // (x + 105, y - 100) must both be on the board.
     if (cat_.x < 55 || cat_.x > 690 || cat_.y < 130 || cat_.y > 495) {
-      Problem("the cat point (" + std::to_string(cat_.x) + ", " + std::to_string(cat_.y) +
+      Problem("the cat point (" + std::to_string(cat_.x + backX) + ", " + std::to_string(cat_.y) +
               ") puts the cat or its bubble off the board");
     }
   }

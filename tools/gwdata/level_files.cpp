@@ -24,7 +24,8 @@ void AddHeader(gw::XmlTag& root, const ScenePlan& scene, const PlanLevel& level)
     root.AddAttribute("PlayMusic", level.music);
   }
   AddTag(root, "BackPicture", {{"x", Str(level.backX)}}, scene.backPicture);
-  AddTag(root, "CatPoint", {{"x", Str(level.cat.x)}, {"y", Str(level.cat.y)}});
+  // The game keeps the cat on the scene, which the view scrolls by the background offset.
+  AddTag(root, "CatPoint", {{"x", Str(level.cat.x + level.backX)}, {"y", Str(level.cat.y)}});
   gw::XmlTag* map = AddTag(root, "PictureMap", {});
   for (const PlanPicture& pic : level.pictures) {
     AddTag(*map, "Picture", {{"dx", Str(pic.dx)}, {"dy", Str(pic.dy)}}, pic.name);
