@@ -40,6 +40,11 @@ int BoundedAttr(std::string_view line, std::string_view name, int limit) {
     return static_cast<int>(std::clamp<int64_t>(value, 0, limit - 1));
 }
 
+// A layer, cell or kind number: kept within a range that fits an int, checked by its user.
+int IndexAttr(std::string_view line, std::string_view name) {
+    return static_cast<int>(std::clamp<int64_t>(NumberAttr(line, name), -1, 1 << 20));
+}
+
 // A value outside 0 .. count-1 means the first one.
 int ChoiceAttr(std::string_view line, std::string_view name, int count) {
     const int64_t value = NumberAttr(line, name);
@@ -112,9 +117,9 @@ DemoEvent ParseDemoLine(std::string_view line) {
         event.pieceKind = ChoiceAttr(line, "kind", kPieceKindCount);
     } else if (Contains(line, "<GiveBonus ")) {
         event.kind = DemoEvent::Kind::GiveBonus;
-        event.layer = static_cast<int>(std::clamp<int64_t>(NumberAttr(line, "layer"), -1, 1 << 20));
-        event.frag = static_cast<int>(std::clamp<int64_t>(NumberAttr(line, "frag"), -1, 1 << 20));
-        event.bonusKind = static_cast<int>(std::clamp<int64_t>(NumberAttr(line, "kind"), -1, 1 << 20));
+        event.layer = IndexAttr(line, "layer");
+        event.frag = IndexAttr(line, "frag");
+        event.bonusKind = IndexAttr(line, "kind");
     }
     return event;
 }
